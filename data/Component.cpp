@@ -1,0 +1,15 @@
+#include "data/Component.h"
+
+#include "data/DAMMain.h"
+#include "data/SqliteProvider.h"
+#include "data/clManejo.h"
+
+namespace data {
+
+void registerComponent() {
+    platform::registerClass(kManagerProgId, [] { return std::make_shared<DAMMain>(); });
+    platform::registerClass(kHandlerProgId, [] { return std::make_shared<clManejo>(); });
+    platform::ado::registerProvider(QStringLiteral("SQLite"), std::make_shared<SqliteProvider>());
+}
+
+}  // namespace data

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace data {
+
+// Registers the component's classes under their ProgIDs and its database providers.
+void registerComponent();
+
+}  // namespace data

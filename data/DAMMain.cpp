@@ -1,0 +1,29 @@
+#include "data/DAMMain.h"
+
+#include "data/EmbeddedDatabase.h"
+#include "data/Errors.h"
+#include "data/clManejo.h"
+
+namespace data {
+
+void DAMMain::LoadParameters() {
+    parameters_.reset();
+    defaultConnectionString_.clear();
+    if (const auto path = ParameterFile::locate()) {
+        parameters_ = ParameterFile::read(*path);
+    } else {
+        defaultConnectionString_ = ensureEmbeddedDatabase();
+    }
+}
+
+std::shared_ptr<platform::ComObject> DAMMain::getDataConnectionByEntity(const QString& entity) {
+    const QString connectionString =
+        parameters_ ? parameters_->connectionString(entity) : defaultConnectionString_;
+    if (connectionString.isEmpty()) {
+        throw componentError(
+            QStringLiteral("No hay conexión configurada para la entidad \"%1\".").arg(entity));
+    }
+    return std::make_shared<clManejo>(connectionString);
+}
+
+}  // namespace data

@@ -1,0 +1,59 @@
+#include "data/ParameterFile.h"
+
+#include "data/Errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace data {
+
+std::optional<QString> ParameterFile::locate() {
+    const QString fromEnvironment = qEnvironmentVariable("DAM_PARAMETERS");
+    if (!fromEnvironment.isEmpty()) {
+        return fromEnvironment;
+    }
+    const QString inConfig =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+        QStringLiteral("/DataAccessManager/parameters.ini");
+    if (QFile::exists(inConfig)) {
+        return inConfig;
+    }
+    return std::nullopt;
+}
+
+ParameterFile ParameterFile::read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        throw componentError(QStringLiteral("No se puede leer el archivo de parámetros %1: %2")
+                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+    }
+    return parse(QString::fromUtf8(file.readAll()));
+}
+
+ParameterFile ParameterFile::parse(const QString& text) {
+    ParameterFile parameters;
+    QString section;
+    for (const QString& rawLine : text.split(u'\n')) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) {
+            continue;
+        }
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2).trimmed().toUpper();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0 && line.left(eq).trimmed().compare(QStringLiteral("ConnectionString"),
+                                                      Qt::CaseInsensitive) == 0) {
+            parameters.connectionStrings_.insert(section, line.mid(eq + 1).trimmed());
+        }
+    }
+    return parameters;
+}
+
+QString ParameterFile::connectionString(const QString& entity) const {
+    return connectionStrings_.value(entity.toUpper());
+}
+
+}  // namespace data

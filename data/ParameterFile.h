@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+namespace data {
+
+// The component's parameter file: one section per entity, each with its ConnectionString.
+//
+//   [INTERNOS]
+//   ConnectionString=Provider=SQLite;Data Source=/path/internos.db;Attach DAVOVODEZOVIDA=/path/contable.db
+class ParameterFile {
+public:
+    // The file named by DAM_PARAMETERS, else parameters.ini in the component's configuration
+    // folder; none when neither exists.
+    static std::optional<QString> locate();
+
+    // Reads `path`; raises when it cannot be read.
+    static ParameterFile read(const QString& path);
+    static ParameterFile parse(const QString& text);
+
+    // The connection string of `entity` (any case); empty when the entity is not there.
+    QString connectionString(const QString& entity) const;
+
+private:
+    QMap<QString, QString> connectionStrings_;  // upper-case entity -> connection string
+};
+
+}  // namespace data

@@ -1,0 +1,110 @@
+#include "data/SqliteProvider.h"
+
+#include "data/ThreePartNames.h"
+#include "platform/ado/Command.h"
+#include "platform/ado/QtSqlSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace data {
+
+namespace {
+
+using platform::ado::ConnectionString;
+using platform::ado::Parameter;
+
+const QString kSource = QStringLiteral("Tolvenas.SQLite");
+
+class SqliteSession : public platform::ado::QtSqlSession {
+public:
+    explicit SqliteSession(const ConnectionString& connection)
+        : QtSqlSession(QStringLiteral("QSQLITE"), kSource) {
+        const QString path = connection.value(QStringLiteral("Data Source"));
+        requireFile(path);
+        database().setDatabaseName(path);
+        database().setConnectOptions(
+            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyTimeoutMs));
+        open();
+        const auto attached = connection.withPrefix(QStringLiteral("attach "));
+        for (auto it = attached.constBegin(); it != attached.constEnd(); ++it) {
+            attach(it.key().mid(7).trimmed(), it.value());
+        }
+    }
+
+    void callProcedure(const QString& name, QList<Parameter>& parameters) override {
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        query.prepare(procedureBody(name));
+        for (const Parameter& parameter : parameters) {
+            if (parameter.direction != platform::ado::adParamOutput) {
+                query.bindValue(u':' + bareName(parameter.name), parameter.value);
+            }
+        }
+        if (!query.exec()) {
+            throw failure(query);
+        }
+        const bool hasRow = query.next();
+        for (Parameter& parameter : parameters) {
+            if (parameter.direction == platform::ado::adParamOutput) {
+                const int column = query.record().indexOf(bareName(parameter.name));
+                parameter.value = hasRow && column >= 0 ? query.value(column) : QVariant();
+            }
+        }
+        query.finish();
+    }
+
+protected:
+    QString translate(const QString& sql) const override { return rewriteThreePartNames(sql); }
+
+private:
+    static QString bareName(const QString& parameter) {
+        return parameter.startsWith(u'@') ? parameter.mid(1) : parameter;
+    }
+
+    void requireFile(const QString& path) const {
+        if (path.isEmpty() || !QFile::exists(path)) {
+            throw failure(QStringLiteral("No existe la base de datos \"%1\".")
+                              .arg(QDir::toNativeSeparators(path)));
+        }
+    }
+
+    void attach(const QString& alias, const QString& path) {
+        static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+        if (!identifier.match(alias).hasMatch()) {
+            throw failure(QStringLiteral("Nombre de base de datos no válido: \"%1\".").arg(alias));
+        }
+        requireFile(path);
+        QSqlQuery query(database());
+        query.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + alias);
+        query.addBindValue(path);
+        if (!query.exec()) {
+            throw failure(query);
+        }
+    }
+
+    QString procedureBody(const QString& name) {
+        QSqlQuery query(database());
+        query.prepare(QStringLiteral("select cuerpo from procedimientos where nombre = ?"));
+        query.addBindValue(name);
+        if (!query.exec()) {
+            throw failure(query);
+        }
+        if (!query.next()) {
+            throw failure(
+                QStringLiteral("No se encontró el procedimiento almacenado '%1'.").arg(name));
+        }
+        return query.value(0).toString();
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<platform::ado::Session> SqliteProvider::open(const ConnectionString& connection) {
+    return std::make_unique<SqliteSession>(connection);
+}
+
+}  // namespace data

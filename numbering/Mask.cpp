@@ -1,0 +1,133 @@
+#include "numbering/Mask.h"
+
+#include "platform/core/Conversions.h"
+#include "platform/core/Error.h"
+#include "platform/core/NumberFormat.h"
+
+#include <limits>
+
+namespace numbering {
+
+namespace {
+
+const QString kTwenty = QStringLiteral("20");
+
+// Positions and lengths in the mask are 16-bit values.
+std::int16_t toPosition(qsizetype value) {
+    if (value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max()) {
+        throw platform::runtime::error(platform::runtime::kOverflow);
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+// Position (from 1) of the first `needle` at or after position `from`; 0 when there is none.
+std::int16_t findFrom(const QString& text, const QString& needle, std::int16_t from) {
+    return toPosition(text.indexOf(needle, from - 1) + 1);
+}
+
+QString decimal(std::int16_t value) {
+    return QString::number(value);
+}
+
+}  // namespace
+
+void requireNumberSection(const QString& mask) {
+    const qsizetype opening = mask.indexOf(kNumeroSection);
+    if (opening >= 0 && mask.indexOf(QLatin1Char('|'), opening + kNumeroSection.size()) >= 0) {
+        return;
+    }
+    throw platform::Error(
+        kMalformedMask, QStringLiteral("Formato Mascara"),
+        QStringLiteral("La mascara para autonumerico no tiene el formato del numero.\r\n\r\n"
+                       "El numero se indica con ##numero##|0000| (falta \"##numero##|\" o la "
+                       "barra \"|\" que cierra el formato)."));
+}
+
+std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month, int& step) {
+    step = 30;
+    std::int32_t result = year;
+    QString yearText = decimal(year);
+    const QString monthText = decimal(month);
+
+    step = 40;
+    const bool hasAnioLargo = mask.contains(kAnioLargo);
+    const bool hasAnio = mask.contains(kAnio);
+
+    step = 50;
+    if (!hasAnioLargo && !hasAnio) {
+        step = 60;
+        yearText = decimal(0);
+        result = 0;
+    }
+
+    step = 80;
+    if (hasAnioLargo) {
+        step = 90;
+        result = platform::toLong(kTwenty + yearText);
+        step = 100;
+        if (mask.contains(kMes)) {
+            step = 110;
+            result = platform::toLong(kTwenty + yearText + monthText);
+        }
+    } else {
+        step = 140;
+        if (mask.contains(kMes)) {
+            step = 150;
+            result = platform::toLong(yearText + monthText);
+        }
+    }
+    return result;
+}
+
+QString fillMask(const QString& mask, std::int16_t year, std::int16_t month, const QString& tipo,
+                 std::int32_t counter, int& step) {
+    step = 320;
+    QString number = mask;
+
+    step = 330;
+    NumberSection section;
+    section.P = findFrom(number, kNumeroSection, 1);
+
+    step = 340;
+    section.S = toPosition(section.P + 11);
+    section.Q = findFrom(number, QStringLiteral("|"), section.S);
+
+    step = 350;
+    number = mask.left(toPosition(section.P + 9)) + mask.mid(toPosition(section.Q + 1) - 1);
+
+    step = 360;
+    number = replacePlaceholder(number, kMes, platform::formatNumber(month, QStringLiteral("00")));
+
+    step = 370;
+    if (mask.contains(kAnioLargo)) {
+        step = 380;
+        number = replacePlaceholder(number, kAnioLargo, kTwenty + decimal(year));
+    } else {
+        step = 400;
+        number = replacePlaceholder(number, kAnio, decimal(year));
+    }
+
+    step = 420;
+    number = replacePlaceholder(number, kTipo, tipo);
+
+    step = 430;
+    const std::int16_t patternLength = toPosition(section.Q - section.S);
+    if (patternLength < 0) {
+        throw platform::runtime::error(platform::runtime::kInvalidCall);
+    }
+    const QString pattern = mask.mid(section.S - 1, patternLength);
+
+    step = 440;
+    number = replacePlaceholder(number, kNumero, platform::formatNumber(counter, pattern));
+
+    step = 450;
+    return number;
+}
+
+QString replacePlaceholder(const QString& text, const QString& placeholder, const QString& value) {
+    QString result = text;
+    return result.replace(placeholder, value, Qt::CaseSensitive);
+}
+
+}  // namespace numbering

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The folder-number mask: literal text with the placeholders below and one number section
+// "##numero##|pattern|". Functions that run as steps of the number composition take the
+// caller's step counter and set it to the step they are at, so that a failure is reported
+// with the right step (see platform/core/Steps.h).
+namespace numbering {
+
+inline const QString kAnio = QStringLiteral("##anio##");
+inline const QString kAnioLargo = QStringLiteral("##aniolargo##");
+inline const QString kMes = QStringLiteral("##mes##");
+inline const QString kTipo = QStringLiteral("##tipo##");
+inline const QString kNumero = QStringLiteral("##numero##");
+inline const QString kNumeroSection = QStringLiteral("##numero##|");
+
+// Error raised for a mask without a number section (no "##numero##|" or no closing "|").
+inline constexpr std::int32_t kMalformedMask = 54331;
+
+// Positions of the number section, counted from 1 as 16-bit values (0: not found).
+struct NumberSection {
+    std::int16_t P = 0;  // first "##numero##|"
+    std::int16_t S = 0;  // first position after its pipe
+    std::int16_t Q = 0;  // the closing "|", searched from S
+};
+
+// Raises kMalformedMask unless the mask has "##numero##|" and a closing pipe after it.
+void requireNumberSection(const QString& mask);
+
+// The counter year under which the counter of this mask, year and month is kept (steps 30
+// to 150 of the composition): year and month texts joined as the mask's year and month
+// placeholders ask, read as a number. Overflow (6) when it does not fit 32 bits, type
+// mismatch (13) when a negative part puts a "-" inside the text.
+std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month, int& step);
+
+// The folder number: the mask with its number section cut out and its placeholders filled
+// (steps 320 to 450 of the composition). Overflow (6) when a position in the mask goes beyond
+// 16 bits; invalid call (5) when the number section has no closing pipe.
+QString fillMask(const QString& mask, std::int16_t year, std::int16_t month, const QString& tipo,
+                 std::int32_t counter, int& step);
+
+// Replaces every occurrence of `placeholder`, left to right; inserted text is not searched.
+QString replacePlaceholder(const QString& text, const QString& placeholder, const QString& value);
+
+}  // namespace numbering

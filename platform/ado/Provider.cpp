@@ -1,0 +1,120 @@
+#include "platform/ado/Provider.h"
+
+#include "platform/core/Error.h"
+
+#include <QHash>
+
+namespace platform::ado {
+
+namespace {
+
+QHash<QString, std::shared_ptr<Provider>>& providers() {
+    static QHash<QString, std::shared_ptr<Provider>> registry;
+    return registry;
+}
+
+const QString kSource = QStringLiteral("ADODB.Connection");
+constexpr std::int32_t kProviderNotFound = 3706;
+
+// Splits at ';' outside quotes.
+QStringList splitPairs(const QString& text) {
+    QStringList pairs;
+    QString current;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            if (c == quote) {
+                quote = QChar();
+            }
+            current += c;
+        } else if (c == u';') {
+            pairs << current;
+            current.clear();
+        } else {
+            if ((c == u'"' || c == u'\'') && current.section(u'=', 1).trimmed().isEmpty() &&
+                current.contains(u'=')) {
+                quote = c;
+            }
+            current += c;
+        }
+    }
+    pairs << current;
+    return pairs;
+}
+
+QString unquote(const QString& value) {
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front()) {
+        return value.mid(1, value.size() - 2);
+    }
+    return value;
+}
+
+}  // namespace
+
+ConnectionString::ConnectionString(const QString& text) : text_(text) {
+    for (const QString& pair : splitPairs(text)) {
+        const qsizetype eq = pair.indexOf(u'=');
+        if (eq <= 0) {
+            continue;
+        }
+        values_.insert(pair.left(eq).trimmed().toLower(), unquote(pair.mid(eq + 1).trimmed()));
+    }
+}
+
+QString ConnectionString::value(const QString& key) const {
+    return values_.value(key.toLower());
+}
+
+bool ConnectionString::contains(const QString& key) const {
+    return values_.contains(key.toLower());
+}
+
+QMap<QString, QString> ConnectionString::withPrefix(const QString& prefix) const {
+    QMap<QString, QString> found;
+    for (auto it = values_.constBegin(); it != values_.constEnd(); ++it) {
+        if (it.key().startsWith(prefix)) {
+            found.insert(it.key(), it.value());
+        }
+    }
+    return found;
+}
+
+QString ConnectionString::withoutSecrets(const QString& message) const {
+    QString masked = message;
+    for (const char* key : {"password", "pwd"}) {
+        const QString secret = value(QString::fromLatin1(key));
+        if (!secret.isEmpty()) {
+            masked.replace(secret, QStringLiteral("****"));
+        }
+    }
+    return masked;
+}
+
+void registerProvider(const QString& name, std::shared_ptr<Provider> provider) {
+    providers().insert(name.toLower(), std::move(provider));
+}
+
+void unregisterProvider(const QString& name) {
+    providers().remove(name.toLower());
+}
+
+std::unique_ptr<Session> openSession(const QString& connectionString) {
+    const ConnectionString connection(connectionString);
+    const QString name = connection.value(QStringLiteral("Provider"));
+    const auto found = providers().constFind(name.toLower());
+    if (found == providers().constEnd()) {
+        throw Error(kProviderNotFound, kSource,
+                    QStringLiteral("No se encuentra el proveedor \"%1\". Puede que no esté "
+                                   "instalado correctamente.")
+                        .arg(name));
+    }
+    try {
+        return (*found)->open(connection);
+    } catch (const Error& e) {
+        throw Error(e.number(), connection.withoutSecrets(e.source()),
+                    connection.withoutSecrets(e.description()));
+    }
+}
+
+}  // namespace platform::ado

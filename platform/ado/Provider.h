@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/ado/Recordset.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <memory>
+
+// Database providers behind connections: a connection string names its provider with
+// "Provider=...", and the provider registered under that name opens the session.
+namespace platform::ado {
+
+// "key=value;key=value", keys without regard to case; a value may be quoted with " or '.
+class ConnectionString {
+public:
+    explicit ConnectionString(const QString& text);
+
+    QString value(const QString& key) const;
+    bool contains(const QString& key) const;
+    // Every key (lower case) that starts with `prefix` (lower case), with its value.
+    QMap<QString, QString> withPrefix(const QString& prefix) const;
+    const QString& text() const { return text_; }
+
+    // `message` with every password of this connection string masked.
+    QString withoutSecrets(const QString& message) const;
+
+private:
+    QString text_;
+    QMap<QString, QString> values_;  // lower-case key -> value
+};
+
+struct Parameter {
+    QString name;
+    int type = 0;
+    int direction = 0;
+    int size = 0;
+    QVariant value;
+};
+
+// An open connection to one database.
+class Session {
+public:
+    virtual ~Session() = default;
+    // Runs a query; the rows start on the first one.
+    virtual std::unique_ptr<RowSource> query(const QString& sql) = 0;
+    virtual void execute(const QString& sql) = 0;
+    // Runs a stored procedure; output parameters receive their values.
+    virtual void callProcedure(const QString& name, QList<Parameter>& parameters) = 0;
+};
+
+class Provider {
+public:
+    virtual ~Provider() = default;
+    virtual std::unique_ptr<Session> open(const ConnectionString& connection) = 0;
+};
+
+// Provider names are matched without regard to case.
+void registerProvider(const QString& name, std::shared_ptr<Provider> provider);
+void unregisterProvider(const QString& name);
+
+// Opens a session on the provider the connection string names; failures never show a password.
+std::unique_ptr<Session> openSession(const QString& connectionString);
+
+}  // namespace platform::ado

@@ -1,0 +1,86 @@
+#include "platform/ado/QtSqlSession.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <atomic>
+
+namespace platform::ado {
+
+namespace {
+QString newConnectionName() {
+    static std::atomic<int> counter{0};
+    return QStringLiteral("tolvenas-%1").arg(++counter);
+}
+}  // namespace
+
+QueryRows::QueryRows(QSqlQuery query) : query_(std::move(query)) {
+    atEnd_ = !query_.next();
+}
+
+bool QueryRows::atEnd() const {
+    return atEnd_;
+}
+
+void QueryRows::next() {
+    atEnd_ = !query_.next();
+}
+
+int QueryRows::indexOf(const QString& name) const {
+    return query_.record().indexOf(name);
+}
+
+QVariant QueryRows::value(int index) const {
+    return query_.value(index);
+}
+
+QtSqlSession::QtSqlSession(const QString& driver, QString source)
+    : connectionName_(newConnectionName()),
+      source_(std::move(source)),
+      database_(QSqlDatabase::addDatabase(driver, connectionName_)) {
+    if (!database_.isValid()) {
+        database_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        throw failure(QStringLiteral("El controlador de base de datos %1 no está instalado.")
+                          .arg(driver));
+    }
+}
+
+QtSqlSession::~QtSqlSession() {
+    database_.close();
+    database_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+void QtSqlSession::open() {
+    if (!database_.open()) {
+        throw failure(database_.lastError().text());
+    }
+}
+
+Error QtSqlSession::failure(const QSqlQuery& query) const {
+    return failure(query.lastError().text());
+}
+
+Error QtSqlSession::failure(const QString& description) const {
+    return Error(kDatabaseError, source_, description);
+}
+
+QSqlQuery QtSqlSession::run(const QString& sql) {
+    QSqlQuery query(database_);
+    query.setForwardOnly(true);
+    if (!query.exec(translate(sql))) {
+        throw failure(query);
+    }
+    return query;
+}
+
+std::unique_ptr<RowSource> QtSqlSession::query(const QString& sql) {
+    return std::make_unique<QueryRows>(run(sql));
+}
+
+void QtSqlSession::execute(const QString& sql) {
+    run(sql).finish();
+}
+
+}  // namespace platform::ado

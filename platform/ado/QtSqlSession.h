@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/ado/Provider.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace platform::ado {
+
+// Number of a failure reported by the database for a statement.
+inline constexpr std::int32_t kDatabaseError = -2147217900;  // 0x80040E14
+
+// Rows of a forward-only Qt query, positioned on the first row.
+class QueryRows : public RowSource {
+public:
+    explicit QueryRows(QSqlQuery query);
+    bool atEnd() const override;
+    void next() override;
+    int indexOf(const QString& name) const override;
+    QVariant value(int index) const override;
+
+private:
+    QSqlQuery query_;
+    bool atEnd_;
+};
+
+// A session over a Qt SQL connection of its own, removed when the session ends.
+// Providers add the dialect: how SQL text is adapted and how procedures are called.
+class QtSqlSession : public Session {
+public:
+    // `driver` is the Qt driver ("QSQLITE", "QPSQL", "QODBC"); `source` names failures.
+    QtSqlSession(const QString& driver, QString source);
+    ~QtSqlSession() override;
+    QtSqlSession(const QtSqlSession&) = delete;
+    QtSqlSession& operator=(const QtSqlSession&) = delete;
+
+    std::unique_ptr<RowSource> query(const QString& sql) override;
+    void execute(const QString& sql) override;
+
+    QSqlDatabase& database() { return database_; }
+    // Opens the database set up through database(); raises the driver's failure.
+    void open();
+    // A failure of `query`, as the program's error.
+    Error failure(const QSqlQuery& query) const;
+    Error failure(const QString& description) const;
+
+protected:
+    // The SQL text as this database understands it.
+    virtual QString translate(const QString& sql) const { return sql; }
+
+private:
+    QSqlQuery run(const QString& sql);
+
+    QString connectionName_;
+    QString source_;
+    QSqlDatabase database_;
+};
+
+}  // namespace platform::ado

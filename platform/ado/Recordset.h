@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/core/Error.h"
+#include "platform/core/ObjectRegistry.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+// The record set members the program uses: end-of-data test, move to the next row and the
+// value of a field looked up by name without regard to case.
+namespace platform::ado {
+
+// Where the rows of a record set come from.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    virtual bool atEnd() const = 0;
+    virtual void next() = 0;
+    // Column index of `name` (any case), -1 when there is none.
+    virtual int indexOf(const QString& name) const = 0;
+    virtual QVariant value(int index) const = 0;
+};
+
+// Rows held in memory: a disconnected record set.
+class MemoryRows : public RowSource {
+public:
+    MemoryRows(QStringList fields, QVector<QVariantList> rows);
+    bool atEnd() const override;
+    void next() override;
+    int indexOf(const QString& name) const override;
+    QVariant value(int index) const override;
+
+private:
+    QStringList fields_;
+    QVector<QVariantList> rows_;
+    qsizetype current_ = 0;
+};
+
+class Field {
+public:
+    explicit Field(QVariant value) : value_(std::move(value)) {}
+    const QVariant& Value() const { return value_; }
+
+private:
+    QVariant value_;
+};
+
+class Recordset : public ComObject {
+public:
+    Recordset() = default;  // new and not opened
+    explicit Recordset(std::unique_ptr<RowSource> rows);
+
+    // True once past the last row (the ADO member EOF; that name is taken by a C macro).
+    bool Eof() const;
+    void MoveNext();
+    Field Fields(const QString& name) const;
+
+private:
+    const RowSource& open() const;
+    std::unique_ptr<RowSource> rows_;
+};
+
+// Errors a record set raises, with the numbers and texts the program's callers saw.
+namespace errors {
+inline constexpr std::int32_t kItemNotFound = 3265;
+inline constexpr std::int32_t kNoCurrentRecord = 3021;
+inline constexpr std::int32_t kObjectClosed = 3704;
+
+Error itemNotFound(const QString& source);
+Error noCurrentRecord(const QString& source);
+Error objectClosed(const QString& source);
+}  // namespace errors
+
+}  // namespace platform::ado

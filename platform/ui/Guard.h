@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/core/Error.h"
+
+#include <functional>
+
+namespace platform {
+
+// Every event handler is entered through here: once the program is ending nothing runs,
+// and an error that escapes the handler is reported at the top level.
+void guard(const std::function<void()>& handler);
+
+// The report of an error that no routine trapped: a box with its number and description,
+// then the program ends with status 2.
+void reportUnhandled(const Error& error);
+
+inline constexpr int kExitUnhandledError = 2;
+
+// A slot that runs `handler` of `object` through the guard.
+template <typename Object>
+auto guarded(Object* object, void (Object::*handler)()) {
+    return [object, handler] { guard([object, handler] { (object->*handler)(); }); };
+}
+
+}  // namespace platform

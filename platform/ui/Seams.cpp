@@ -1,0 +1,71 @@
+#include "platform/ui/Seams.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLoggingCategory>
+#include <QMessageBox>
+
+Q_LOGGING_CATEGORY(lcMessageBox, "tolvenas.messagebox", QtWarningMsg)
+
+namespace platform {
+
+namespace {
+
+class QtSeams : public Seams {
+public:
+    void messageBox(const QString& text, MsgIcon icon) override {
+        QMessageBox box(icon == MsgIcon::Exclamation ? QMessageBox::Warning
+                        : icon == MsgIcon::Critical  ? QMessageBox::Critical
+                                                     : QMessageBox::NoIcon,
+                        QStringLiteral("Tolvenas"), text, QMessageBox::Ok);
+        box.exec();
+    }
+
+    void showModal(QDialog& dialog) override {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.exec();
+    }
+
+    void endProgram(int status) override {
+        QApplication::closeAllWindows();
+        QCoreApplication::exit(status);
+    }
+};
+
+QtSeams& qtSeams() {
+    static QtSeams real;
+    return real;
+}
+
+Seams* current = nullptr;
+bool ended = false;
+
+}  // namespace
+
+void installSeams(Seams* replacement) {
+    current = replacement;
+}
+
+Seams& seams() {
+    return current ? *current : qtSeams();
+}
+
+void MsgBox(const QString& text, MsgIcon icon) {
+    qCInfo(lcMessageBox).noquote() << text;
+    seams().messageBox(text, icon);
+}
+
+void End(int status) {
+    ended = true;
+    seams().endProgram(status);
+}
+
+bool ending() {
+    return ended;
+}
+
+void resetEnding() {
+    ended = false;
+}
+
+}  // namespace platform

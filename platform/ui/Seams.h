@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+
+// Message boxes, modal dialogs and ending the program go through these seams, so that
+// tests can answer them in-process; the real ones show Qt boxes titled "Tolvenas".
+namespace platform {
+
+enum class MsgIcon { None, Exclamation, Critical };
+
+class Seams {
+public:
+    virtual ~Seams() = default;
+    virtual void messageBox(const QString& text, MsgIcon icon) = 0;
+    // Shows `dialog` modally and returns once it has closed.
+    virtual void showModal(QDialog& dialog) = 0;
+    virtual void endProgram(int status) = 0;
+};
+
+// Installs `seams` in place of the real ones; nullptr puts the real ones back.
+void installSeams(Seams* seams);
+
+// A message box with an OK button; its text is also logged under "tolvenas.messagebox".
+void MsgBox(const QString& text, MsgIcon icon);
+
+// Ends the program with `status`: windows close, no further event handler runs.
+void End(int status);
+// True once End has been called.
+bool ending();
+// Forgets an earlier End (for tests that run the program more than once).
+void resetEnding();
+
+Seams& seams();
+
+}  // namespace platform
