@@ -10,7 +10,7 @@ data::DbHandler& manejo() {
     }
     auto* handler = dynamic_cast<data::DbHandler*>(oManejo.get());
     if (!handler) {
-        throw platform::runtime::error(platform::runtime::kTypeMismatch);
+        throw platform::runtime::error(platform::runtime::kNoSuchMember);
     }
     return *handler;
 }

@@ -10,7 +10,7 @@ namespace basTolvenas {
 
 extern std::shared_ptr<platform::ComObject> oManejo;
 
-// oManejo as a handler: error 91 while it holds no object, 13 when it is not a handler.
+// oManejo as a handler: error 91 while it holds no object, 438 when it is not a handler.
 data::DbHandler& manejo();
 
 }  // namespace basTolvenas

@@ -291,3 +291,19 @@ QString concatText(const QVariant& value) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+QString trimBlanks(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ') {
+        ++start;
+    }
+    while (end > start && text[end - 1] == u' ') {
+        --end;
+    }
+    return text.mid(start, end - start);
+}
+
+}  // namespace platform

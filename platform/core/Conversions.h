@@ -29,3 +29,10 @@ QString concatText(const QVariant& value);
 bool isNull(const QVariant& value);
 
 }  // namespace platform
+
+namespace platform {
+
+// `text` without the blanks (space characters) at its start and end; other white space stays.
+QString trimBlanks(const QString& text);
+
+}  // namespace platform

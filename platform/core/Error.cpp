@@ -58,6 +58,9 @@ Error error(std::int32_t number) {
         case kCannotCreateObject:
             text = QStringLiteral("El componente ActiveX no puede crear el objeto");
             break;
+        case kNoSuchMember:
+            text = QStringLiteral("El objeto no acepta esta propiedad o método");
+            break;
         default:
             text = QStringLiteral("Error interno");
             break;

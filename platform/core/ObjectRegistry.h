@@ -23,7 +23,7 @@ void unregisterClass(const QString& progId);
 // A new object of the class registered under `progId`; error 429 when there is none.
 std::shared_ptr<ComObject> CreateObject(const QString& progId);
 
-// The object seen through the interface `T`: error 424 for no object, 13 when it lacks `T`.
+// The object seen through the interface `T`: error 424 for no object, 438 when it lacks `T`.
 template <typename T>
 std::shared_ptr<T> objectAs(const std::shared_ptr<ComObject>& object);
 
@@ -38,7 +38,7 @@ std::shared_ptr<T> platform::objectAs(const std::shared_ptr<ComObject>& object) 
     }
     auto typed = std::dynamic_pointer_cast<T>(object);
     if (!typed) {
-        throw runtime::error(runtime::kTypeMismatch);
+        throw runtime::error(runtime::kNoSuchMember);
     }
     return typed;
 }

@@ -39,6 +39,7 @@ QtSeams& qtSeams() {
 
 Seams* current = nullptr;
 bool ended = false;
+int status = 0;
 
 }  // namespace
 
@@ -55,17 +56,23 @@ void MsgBox(const QString& text, MsgIcon icon) {
     seams().messageBox(text, icon);
 }
 
-void End(int status) {
+void End(int exitStatus) {
     ended = true;
-    seams().endProgram(status);
+    status = exitStatus;
+    seams().endProgram(exitStatus);
 }
 
 bool ending() {
     return ended;
 }
 
+int endStatus() {
+    return status;
+}
+
 void resetEnding() {
     ended = false;
+    status = 0;
 }
 
 }  // namespace platform

@@ -29,6 +29,8 @@ void MsgBox(const QString& text, MsgIcon icon);
 void End(int status);
 // True once End has been called.
 bool ending();
+// The status End was called with (0 before).
+int endStatus();
 // Forgets an earlier End (for tests that run the program more than once).
 void resetEnding();
 

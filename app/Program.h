@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QTextStream>
+
+// The run of the program: start-up, the event loop, and what it reports when it ends.
+namespace program {
+
+inline constexpr int kExitCreated = 0;
+inline constexpr int kExitCancelled = 1;
+
+// Loads the start-up window; false when the start-up already ended the program.
+bool start();
+
+// What the run leaves for scripts: the number of the folder it created, alone on a line.
+void reportResult(int status, QTextStream& out);
+
+}  // namespace program

@@ -1,0 +1,34 @@
+#include "app/Program.h"
+#include "data/Component.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/SingleInstance.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+bool hasDisplay() {
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!hasDisplay()) {
+        std::fputs("tolvenas: no display to open the window on (DISPLAY is not set); "
+                   "run it under a virtual one with: xvfb-run -a tolvenas\n",
+                   stderr);
+        return 3;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tolvenas"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    data::registerComponent();
+
+    const int status = program::start() ? QApplication::exec() : platform::endStatus();
+    QTextStream out(stdout);
+    program::reportResult(status, out);
+    platform::Instances::reset();
+    return status;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "forms/layouts/NuevoInternoLayout.h"
+#include "platform/ui/Forms.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// The new-folder window: the user picks a type, a year, a month and a client, and "Generar"
+// creates the folder with its next number.
+class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public NuevoInternoLayout {
+public:
+    frmNuevoInterno();
+
+    // The number of the folder created from this window ("" until then, or after "Cancelar").
+    QString NumeroInterno() const;
+    void setNumeroInterno(const QString& sNumeroInterno);
+
+    // Number composition.
+    QString getMascaraNumeroInterno();
+    QString GenerarInternoAutonumerico(std::int16_t& p_Anio, std::int16_t& p_Mes, QString& p_Tipo,
+                                       QString& p_TipoNro);
+
+    // Loading of the lists and the counter.
+    void CargaDatosFormulario();
+    void controladorCargarClientes();
+    void CargarContador();
+
+    // Events.
+    void Form_Activate() override;
+    void cboTipo_Change();
+    void cboTipo_Click();
+    void cboTipo_KeyUp();
+    void cmdMascara_Click();
+    void cmdSet_Click();
+    void cmdCancelar_Click();
+
+    // Generate and create.
+    void cmdGenerar_Click();
+    void controladorGenerarInterno();
+    void CrearInternoEnBasedeDatos(const QString& p_Interno, std::int16_t p_clienteId,
+                                   const QString& p_clienteCUIT);
+
+    bool isCargado() const { return cargado; }
+
+protected:
+    // Esc acts as "Cancelar".
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Reserves the next counter for the type number text and counter year (steps 180 to 310).
+    std::int32_t reservarContador(const QString& p_TipoNro, std::int32_t anioContador, int& step);
+
+    bool cargado = false;
+    QString numeroInterno;
+};

@@ -1,0 +1,116 @@
+// Number composition: the mask lookup, the counter reservation and the composed number.
+#include "forms/frmNuevoInterno.h"
+
+#include "app/basTolvenas.h"
+#include "numbering/Mask.h"
+#include "platform/ado/Command.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Steps.h"
+
+using platform::Error;
+using platform::withSteps;
+
+namespace {
+
+const QString kMaskQuery =
+    QStringLiteral("select valor from tablasistema where propiedad = 'mascara_interno'");
+
+Error missingMask() {
+    return Error(54330, QStringLiteral("Obtener Mascara"),
+                 QStringLiteral("No se encuentra la configuración de mascara para autonumerico."
+                                "\r\n\r\n"
+                                "En [Menu Principial] -> [Configuración] -> [Configurar Mascara "
+                                "para autonumerico] puede carga las mascara\r\n\r\n\r\n"));
+}
+
+}  // namespace
+
+QString frmNuevoInterno::getMascaraNumeroInterno() {
+    return withSteps(
+        [](int& step) {
+            step = 20;
+            const QString sql = kMaskQuery;
+            step = 30;
+            basTolvenas::manejo().SQL(sql);
+            step = 40;
+            std::shared_ptr<platform::ado::Recordset> rs;
+            const bool found = basTolvenas::manejo().CrearRs(rs);
+            QString mascara;
+            if (found) {
+                step = 50;
+                mascara = platform::trimBlanks(
+                    platform::concatText(rs->Fields(QStringLiteral("Valor")).Value()));
+            }
+            step = 70;
+            if (mascara.isEmpty()) {
+                step = 80;
+                throw missingMask();
+            }
+            return mascara;
+        },
+        [](const Error& e, int step) {
+            return Error(
+                platform::kPassOnMask,
+                QStringLiteral("mirtax.getMascaraNumeroInterno.global [") + e.source() + u']',
+                e.description() + platform::linea(step));
+        });
+}
+
+QString frmNuevoInterno::GenerarInternoAutonumerico(std::int16_t& p_Anio, std::int16_t& p_Mes,
+                                                    QString& p_Tipo, QString& p_TipoNro) {
+    return withSteps(
+        [&](int& step) {
+            step = 20;
+            const QString mascara = getMascaraNumeroInterno();
+            const std::int32_t anioContador = numbering::counterYear(mascara, p_Anio, p_Mes, step);
+            // A mask without its number section is refused before a counter value is spent.
+            step = 170;
+            numbering::requireNumberSection(mascara);
+            const std::int32_t contador = reservarContador(p_TipoNro, anioContador, step);
+            return numbering::fillMask(mascara, p_Anio, p_Mes, p_Tipo, contador, step);
+        },
+        [](const Error& e, int step) {
+            return Error(platform::kPassOn,
+                         QStringLiteral("mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:") +
+                             QString::number(step) + e.source(),
+                         e.description());
+        });
+}
+
+std::int32_t frmNuevoInterno::reservarContador(const QString& p_TipoNro, std::int32_t anioContador,
+                                               int& step) {
+    using namespace platform::ado;
+    step = 180;
+    auto connection = std::make_shared<Connection>();
+    connection->setConnectionString(
+        basTolvenas::manejo().GetAssemblyConnection()->ConnectionString());
+    step = 190;
+    connection->Open();
+    step = 200;
+    Command command;
+    command.setActiveConnection(connection);
+    step = 210;
+    command.CommandType = adCmdStoredProc;
+    step = 220;
+    command.CommandText = QStringLiteral("generarContadorInterno");
+    step = 230;
+    if (!p_TipoNro.isEmpty()) {
+        step = 240;
+        command.parameters().Append(command.CreateParameter(QStringLiteral("@tiponro"), adInteger,
+                                                            adParamInput, 0, p_TipoNro));
+    } else {
+        step = 260;
+        command.parameters().Append(
+            command.CreateParameter(QStringLiteral("@tiponro"), adInteger, adParamInput, 0, -1));
+    }
+    step = 280;
+    command.parameters().Append(
+        command.CreateParameter(QStringLiteral("@anio"), adInteger, adParamInput, 0, anioContador));
+    step = 290;
+    command.parameters().Append(
+        command.CreateParameter(QStringLiteral("@ultimonumero"), adInteger, adParamOutput, 0));
+    step = 300;
+    command.Execute();
+    step = 310;
+    return platform::toLong(command.parameters()(QStringLiteral("@ultimonumero")).value);
+}

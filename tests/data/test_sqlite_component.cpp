@@ -1,0 +1,197 @@
+#include "SqliteDatabase.h"
+#include "data/DAMMain.h"
+#include "data/Component.h"
+#include "data/ThreePartNames.h"
+#include "data/clManejo.h"
+#include "platform/ado/Command.h"
+#include "platform/ado/QtSqlSession.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+namespace {
+
+using platform::ado::Recordset;
+
+TEST(ThreePartNames, RewritesNamesOutsideLiteralsOnly) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"select * from DAVOVODEZOVIDA..AGENTES", "select * from DAVOVODEZOVIDA.AGENTES"},
+        {"FROM DAVOVODEZOVIDA..AGENTES WHERE x IN (SELECT a FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS)",
+         "FROM DAVOVODEZOVIDA.AGENTES WHERE x IN (SELECT a FROM DAVOVODEZOVIDA.ROLES_AUTORIZADOS)"},
+        {"select 'DAVOVODEZOVIDA..AGENTES'", "select 'DAVOVODEZOVIDA..AGENTES'"},
+        {"select 'it''s a..b', c..d", "select 'it''s a..b', c.d"},
+        {"select 1..5", "select 1.5"},
+        {"select '..' || x", "select '..' || x"},
+        {"values ('a'), (x..y)", "values ('a'), (x.y)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(data::rewriteThreePartNames(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+    }
+}
+
+class SqliteHandler : public ::testing::Test {
+protected:
+    SqliteDatabase db;
+    data::clManejo handler{db.connectionString()};
+
+    bool crearRs(const QString& sql, std::shared_ptr<Recordset>& rs) {
+        handler.SQL(sql);
+        return handler.CrearRs(rs);
+    }
+};
+
+TEST_F(SqliteHandler, CrearRsIsTrueOnlyWithARowAndReadsFieldsInAnyCase) {
+    db.execute("insert into contadortipo (tiponro, descripcion) values (2, 'IVA'), (3, NULL)");
+    std::shared_ptr<Recordset> rs;
+    ASSERT_TRUE(crearRs("select tiponro, descripcion from contadortipo order by tiponro", rs));
+    EXPECT_EQ(rs->Fields("TipoNro").Value().toInt(), 2);
+    EXPECT_EQ(rs->Fields("DESCRIPCION").Value().toString(), "IVA");
+    rs->MoveNext();
+    EXPECT_FALSE(rs->Eof());
+    EXPECT_TRUE(rs->Fields("descripcion").Value().isNull());
+    rs->MoveNext();
+    EXPECT_TRUE(rs->Eof());
+
+    EXPECT_FALSE(crearRs("select tiponro from contadortipo where tiponro = 99", rs));
+    EXPECT_THROW(rs->Fields("tiponro"), platform::Error);
+}
+
+TEST_F(SqliteHandler, ReachesTheAccountingDatabaseByItsThreePartName) {
+    db.execute("insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
+               "values (1, '20-1', 'a..b')");
+    std::shared_ptr<Recordset> rs;
+    ASSERT_TRUE(crearRs("select NOMBRE from DAVOVODEZOVIDA..AGENTES where NOMBRE = 'a..b'", rs));
+    EXPECT_EQ(rs->Fields("nombre").Value().toString(), "a..b");
+}
+
+TEST_F(SqliteHandler, EjecutarWritesAndFailuresRaiseTheDatabaseText) {
+    handler.SQL("insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-1',5,'20-1')");
+    handler.Ejecutar();
+    EXPECT_EQ(db.scalar("select count(*) from tolvenas").toInt(), 1);
+    try {
+        handler.Ejecutar();
+        ADD_FAILURE() << "a second folder with the same number was stored";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), platform::ado::kDatabaseError);
+        EXPECT_TRUE(e.description().contains("UNIQUE", Qt::CaseInsensitive)) << e.description().toStdString();
+    }
+}
+
+TEST_F(SqliteHandler, AssemblyConnectionOpensASeparateConnectionToTheSameDatabase) {
+    auto connection = std::make_shared<platform::ado::Connection>();
+    connection->setConnectionString(handler.GetAssemblyConnection()->ConnectionString());
+    connection->Open();
+    connection->session().execute("insert into tablasistema (propiedad, valor) values ('k', 'v')");
+    std::shared_ptr<Recordset> rs;
+    ASSERT_TRUE(crearRs("select valor from tablasistema where propiedad = 'k'", rs));
+}
+
+// Reserves one counter value the way the program does.
+int reserve(const QString& connectionString, const QVariant& tiponro, int anio) {
+    using namespace platform::ado;
+    auto connection = std::make_shared<Connection>();
+    connection->setConnectionString(connectionString);
+    connection->Open();
+    Command command;
+    command.setActiveConnection(connection);
+    command.CommandType = adCmdStoredProc;
+    command.CommandText = "generarContadorInterno";
+    command.parameters().Append(command.CreateParameter("@tiponro", adInteger, adParamInput, 0, tiponro));
+    command.parameters().Append(command.CreateParameter("@anio", adInteger, adParamInput, 0, anio));
+    command.parameters().Append(command.CreateParameter("@ultimonumero", adInteger, adParamOutput, 0));
+    command.Execute();
+    return command.parameters()("@ultimonumero").value.toInt();
+}
+
+TEST_F(SqliteHandler, CounterProcedureCountsPerTypeAndYear) {
+    const QString cs = db.connectionString();
+    EXPECT_EQ(reserve(cs, 2, 14), 1);
+    EXPECT_EQ(reserve(cs, 2, 14), 2);
+    EXPECT_EQ(reserve(cs, 2, 15), 1);
+    EXPECT_EQ(reserve(cs, 3, 14), 1);
+    EXPECT_EQ(reserve(cs, 2, 14), 3);
+    EXPECT_EQ(db.scalar("select numero from contador where tiponro = 2 and anio = 14").toInt(), 3);
+}
+
+TEST_F(SqliteHandler, ConcurrentReservationsNeverShareAValue) {
+    constexpr int kPerThread = 150;
+    std::vector<int> first;
+    std::vector<int> second;
+    const QString cs = db.connectionString();
+    auto work = [&cs](std::vector<int>& got) {
+        for (int i = 0; i < kPerThread; ++i) {
+            got.push_back(reserve(cs, 7, 26));
+        }
+    };
+    std::thread a(work, std::ref(first));
+    std::thread b(work, std::ref(second));
+    a.join();
+    b.join();
+    std::set<int> all(first.begin(), first.end());
+    all.insert(second.begin(), second.end());
+    EXPECT_EQ(all.size(), 2u * kPerThread);
+    EXPECT_EQ(*all.rbegin(), 2 * kPerThread);
+}
+
+TEST(SqliteConnection, FailuresAreClearAndNeverShowThePassword) {
+    data::registerComponent();
+    const struct {
+        const char* connectionString;
+        const char* mentions;
+    } cases[] = {
+        {"Provider=SQLite;Data Source=/nonexistent/x.db;Password=s3cret", "No existe la base de datos"},
+        {"Provider=Nada;Password=s3cret", "No se encuentra el proveedor"},
+    };
+    for (const auto& c : cases) {
+        try {
+            data::clManejo handler{QString::fromUtf8(c.connectionString)};
+            ADD_FAILURE() << "opened " << c.connectionString;
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(e.description().contains(QString::fromUtf8(c.mentions))) << e.what();
+            EXPECT_FALSE(QString::fromUtf8(e.what()).contains("s3cret"));
+        }
+    }
+}
+
+class Manager : public ::testing::Test {
+protected:
+    void TearDown() override { qunsetenv("DAM_PARAMETERS"); }
+};
+
+TEST_F(Manager, HandsOutTheHandlerOfTheConfiguredEntity) {
+    SqliteDatabase db;
+    QFile file(db.path("parameters.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(("; the office's databases\n[OTRA]\nConnectionString=Provider=SQLite;Data Source=/x\n"
+                "[Internos]\nConnectionString=" + db.connectionString() + "\n").toUtf8());
+    file.close();
+    qputenv("DAM_PARAMETERS", db.path("parameters.ini").toUtf8());
+
+    data::DAMMain manager;
+    manager.LoadParameters();
+    auto handler = std::dynamic_pointer_cast<data::DbHandler>(manager.getDataConnectionByEntity("INTERNOS"));
+    ASSERT_TRUE(handler);
+    EXPECT_EQ(handler->GetAssemblyConnection()->ConnectionString(), db.connectionString());
+    EXPECT_THROW(manager.getDataConnectionByEntity("CONTABLE"), platform::Error);
+}
+
+TEST_F(Manager, UnreadableParameterFileIsAClearError) {
+    qputenv("DAM_PARAMETERS", "/nonexistent/parameters.ini");
+    data::DAMMain manager;
+    try {
+        manager.LoadParameters();
+        ADD_FAILURE() << "loaded";
+    } catch (const platform::Error& e) {
+        EXPECT_TRUE(e.description().contains("parameters.ini"));
+    }
+}
+
+}  // namespace
