@@ -47,9 +47,23 @@ void createSqliteFile(const QString& path) {
     QSqlDatabase::removeDatabase(name);
 }
 
-bool isSqlite(const ConnectionString& connection) {
-    return connection.value(QStringLiteral("Provider")).compare(QStringLiteral("SQLite"),
-                                                                Qt::CaseInsensitive) == 0;
+bool isProvider(const ConnectionString& connection, const QString& name) {
+    return connection.value(QStringLiteral("Provider")).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+void initializeSqlite(const ConnectionString& connection) {
+    createSqliteFile(connection.value(QStringLiteral("Data Source")));
+    const auto attached = connection.withPrefix(QStringLiteral("attach "));
+    for (const QString& path : attached) {
+        createSqliteFile(path);
+    }
+    auto session = platform::ado::openSession(connection.text());
+    session->execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+    for (auto it = attached.constBegin(); it != attached.constEnd(); ++it) {
+        session->execute(
+            QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(it.key().mid(7).trimmed()));
+    }
+    runScript(*session, resourceText(QStringLiteral("sqlite.sql")));
 }
 
 }  // namespace
@@ -77,21 +91,16 @@ QStringList scriptStatements(const QString& script) {
 
 void initializeDatabase(const QString& connectionString) {
     const ConnectionString connection(connectionString);
-    if (!isSqlite(connection)) {
-        throw componentError(QStringLiteral("No se puede crear el esquema para el proveedor \"%1\".")
-                                 .arg(connection.value(QStringLiteral("Provider"))));
+    if (isProvider(connection, QStringLiteral("SQLite"))) {
+        initializeSqlite(connection);
+    } else if (isProvider(connection, QStringLiteral("PostgreSQL"))) {
+        platform::ado::openSession(connectionString)
+            ->execute(resourceText(QStringLiteral("postgresql.sql")));
+    } else {
+        throw componentError(
+            QStringLiteral("No se puede crear el esquema para el proveedor \"%1\".")
+                .arg(connection.value(QStringLiteral("Provider"))));
     }
-    createSqliteFile(connection.value(QStringLiteral("Data Source")));
-    const auto attached = connection.withPrefix(QStringLiteral("attach "));
-    for (const QString& path : attached) {
-        createSqliteFile(path);
-    }
-    auto session = platform::ado::openSession(connectionString);
-    session->execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-    for (auto it = attached.constBegin(); it != attached.constEnd(); ++it) {
-        session->execute(QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(it.key().mid(7).trimmed()));
-    }
-    runScript(*session, resourceText(QStringLiteral("sqlite.sql")));
 }
 
 bool loadDemoData(const QString& connectionString) {

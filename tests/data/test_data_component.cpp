@@ -1,4 +1,4 @@
-#include "SqliteDatabase.h"
+#include "BackendTest.h"
 #include "data/DAMMain.h"
 #include "data/Component.h"
 #include "data/ThreePartNames.h"
@@ -7,6 +7,7 @@
 #include "platform/ado/QtSqlSession.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -37,19 +38,26 @@ TEST(ThreePartNames, RewritesNamesOutsideLiteralsOnly) {
     }
 }
 
-class SqliteHandler : public ::testing::Test {
+class DatabaseHandler : public BackendTest {
 protected:
-    SqliteDatabase db;
-    data::clManejo handler{db.connectionString()};
+    void SetUp() override {
+        BackendTest::SetUp();
+        if (db) {
+            handler = std::make_unique<data::clManejo>(db->connectionString());
+        }
+    }
 
     bool crearRs(const QString& sql, std::shared_ptr<Recordset>& rs) {
-        handler.SQL(sql);
-        return handler.CrearRs(rs);
+        handler->SQL(sql);
+        return handler->CrearRs(rs);
     }
-};
 
-TEST_F(SqliteHandler, CrearRsIsTrueOnlyWithARowAndReadsFieldsInAnyCase) {
-    db.execute("insert into contadortipo (tiponro, descripcion) values (2, 'IVA'), (3, NULL)");
+    std::unique_ptr<data::clManejo> handler;
+};
+INSTANTIATE_FOR_BACKENDS(DatabaseHandler);
+
+TEST_P(DatabaseHandler, CrearRsIsTrueOnlyWithARowAndReadsFieldsInAnyCase) {
+    db->execute("insert into contadortipo (tiponro, descripcion) values (2, 'IVA'), (3, NULL)");
     std::shared_ptr<Recordset> rs;
     ASSERT_TRUE(crearRs("select tiponro, descripcion from contadortipo order by tiponro", rs));
     EXPECT_EQ(rs->Fields("TipoNro").Value().toInt(), 2);
@@ -64,20 +72,20 @@ TEST_F(SqliteHandler, CrearRsIsTrueOnlyWithARowAndReadsFieldsInAnyCase) {
     EXPECT_THROW(rs->Fields("tiponro"), platform::Error);
 }
 
-TEST_F(SqliteHandler, ReachesTheAccountingDatabaseByItsThreePartName) {
-    db.execute("insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
+TEST_P(DatabaseHandler, ReachesTheAccountingDatabaseByItsThreePartName) {
+    db->execute("insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
                "values (1, '20-1', 'a..b')");
     std::shared_ptr<Recordset> rs;
     ASSERT_TRUE(crearRs("select NOMBRE from DAVOVODEZOVIDA..AGENTES where NOMBRE = 'a..b'", rs));
     EXPECT_EQ(rs->Fields("nombre").Value().toString(), "a..b");
 }
 
-TEST_F(SqliteHandler, EjecutarWritesAndFailuresRaiseTheDatabaseText) {
-    handler.SQL("insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-1',5,'20-1')");
-    handler.Ejecutar();
-    EXPECT_EQ(db.scalar("select count(*) from tolvenas").toInt(), 1);
+TEST_P(DatabaseHandler, EjecutarWritesAndFailuresRaiseTheDatabaseText) {
+    handler->SQL("insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-1',5,'20-1')");
+    handler->Ejecutar();
+    EXPECT_EQ(db->scalar("select count(*) from tolvenas").toInt(), 1);
     try {
-        handler.Ejecutar();
+        handler->Ejecutar();
         ADD_FAILURE() << "a second folder with the same number was stored";
     } catch (const platform::Error& e) {
         EXPECT_EQ(e.number(), platform::ado::kDatabaseError);
@@ -85,9 +93,9 @@ TEST_F(SqliteHandler, EjecutarWritesAndFailuresRaiseTheDatabaseText) {
     }
 }
 
-TEST_F(SqliteHandler, AssemblyConnectionOpensASeparateConnectionToTheSameDatabase) {
+TEST_P(DatabaseHandler, AssemblyConnectionOpensASeparateConnectionToTheSameDatabase) {
     auto connection = std::make_shared<platform::ado::Connection>();
-    connection->setConnectionString(handler.GetAssemblyConnection()->ConnectionString());
+    connection->setConnectionString(handler->GetAssemblyConnection()->ConnectionString());
     connection->Open();
     connection->session().execute("insert into tablasistema (propiedad, valor) values ('k', 'v')");
     std::shared_ptr<Recordset> rs;
@@ -111,21 +119,21 @@ int reserve(const QString& connectionString, const QVariant& tiponro, int anio) 
     return command.parameters()("@ultimonumero").value.toInt();
 }
 
-TEST_F(SqliteHandler, CounterProcedureCountsPerTypeAndYear) {
-    const QString cs = db.connectionString();
+TEST_P(DatabaseHandler, CounterProcedureCountsPerTypeAndYear) {
+    const QString cs = db->connectionString();
     EXPECT_EQ(reserve(cs, 2, 14), 1);
     EXPECT_EQ(reserve(cs, 2, 14), 2);
     EXPECT_EQ(reserve(cs, 2, 15), 1);
     EXPECT_EQ(reserve(cs, 3, 14), 1);
     EXPECT_EQ(reserve(cs, 2, 14), 3);
-    EXPECT_EQ(db.scalar("select numero from contador where tiponro = 2 and anio = 14").toInt(), 3);
+    EXPECT_EQ(db->scalar("select numero from contador where tiponro = 2 and anio = 14").toInt(), 3);
 }
 
-TEST_F(SqliteHandler, ConcurrentReservationsNeverShareAValue) {
+TEST_P(DatabaseHandler, ConcurrentReservationsNeverShareAValue) {
     constexpr int kPerThread = 150;
     std::vector<int> first;
     std::vector<int> second;
-    const QString cs = db.connectionString();
+    const QString cs = db->connectionString();
     auto work = [&cs](std::vector<int>& got) {
         for (int i = 0; i < kPerThread; ++i) {
             got.push_back(reserve(cs, 7, 26));
@@ -167,19 +175,20 @@ protected:
 };
 
 TEST_F(Manager, HandsOutTheHandlerOfTheConfiguredEntity) {
-    SqliteDatabase db;
-    QFile file(db.path("parameters.ini"));
+    QTemporaryDir dir;
+    auto db = TestDatabase::create(Backend::SQLite);
+    QFile file(dir.filePath("parameters.ini"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(("; the office's databases\n[OTRA]\nConnectionString=Provider=SQLite;Data Source=/x\n"
-                "[Internos]\nConnectionString=" + db.connectionString() + "\n").toUtf8());
+                "[Internos]\nConnectionString=" + db->connectionString() + "\n").toUtf8());
     file.close();
-    qputenv("DAM_PARAMETERS", db.path("parameters.ini").toUtf8());
+    qputenv("DAM_PARAMETERS", dir.filePath("parameters.ini").toUtf8());
 
     data::DAMMain manager;
     manager.LoadParameters();
     auto handler = std::dynamic_pointer_cast<data::DbHandler>(manager.getDataConnectionByEntity("INTERNOS"));
     ASSERT_TRUE(handler);
-    EXPECT_EQ(handler->GetAssemblyConnection()->ConnectionString(), db.connectionString());
+    EXPECT_EQ(handler->GetAssemblyConnection()->ConnectionString(), db->connectionString());
     EXPECT_THROW(manager.getDataConnectionByEntity("CONTABLE"), platform::Error);
 }
 

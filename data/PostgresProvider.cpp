@@ -1,0 +1,76 @@
+#include "data/PostgresProvider.h"
+
+#include "data/ThreePartNames.h"
+#include "platform/ado/Command.h"
+#include "platform/ado/QtSqlSession.h"
+
+#include <QSqlQuery>
+
+namespace data {
+
+namespace {
+
+using platform::ado::ConnectionString;
+using platform::ado::Parameter;
+
+const QString kSource = QStringLiteral("Tolvenas.PostgreSQL");
+
+class PostgresSession : public platform::ado::QtSqlSession {
+public:
+    explicit PostgresSession(const ConnectionString& connection)
+        : QtSqlSession(QStringLiteral("QPSQL"), kSource) {
+        QSqlDatabase& db = database();
+        db.setHostName(connection.value(QStringLiteral("Host")));
+        if (connection.contains(QStringLiteral("Port"))) {
+            db.setPort(connection.value(QStringLiteral("Port")).toInt());
+        }
+        db.setDatabaseName(connection.value(QStringLiteral("Database")));
+        db.setUserName(connection.value(QStringLiteral("User Id")));
+        db.setPassword(connection.value(QStringLiteral("Password")));
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        open();
+    }
+
+    // Runs the function `name` with the input parameters in order; its result row fills the
+    // output parameters in order.
+    void callProcedure(const QString& name, QList<Parameter>& parameters) override {
+        QStringList placeholders;
+        for (const Parameter& parameter : parameters) {
+            if (parameter.direction != platform::ado::adParamOutput) {
+                placeholders << QStringLiteral("?");
+            }
+        }
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        if (!query.prepare(QStringLiteral("select * from %1(%2)").arg(name, placeholders.join(u',')))) {
+            throw failure(query);
+        }
+        for (const Parameter& parameter : parameters) {
+            if (parameter.direction != platform::ado::adParamOutput) {
+                query.addBindValue(parameter.value);
+            }
+        }
+        if (!query.exec()) {
+            throw failure(query);
+        }
+        const bool hasRow = query.next();
+        int column = 0;
+        for (Parameter& parameter : parameters) {
+            if (parameter.direction == platform::ado::adParamOutput) {
+                parameter.value = hasRow ? query.value(column++) : QVariant();
+            }
+        }
+        query.finish();
+    }
+
+protected:
+    QString translate(const QString& sql) const override { return rewriteThreePartNames(sql); }
+};
+
+}  // namespace
+
+std::unique_ptr<platform::ado::Session> PostgresProvider::open(const ConnectionString& connection) {
+    return std::make_unique<PostgresSession>(connection);
+}
+
+}  // namespace data

@@ -1,0 +1,119 @@
+#include "app/Program.h"
+#include "app/basTolvenas.h"
+#include "app/frmTolvenas.h"
+#include "data/Component.h"
+#include "forms/frmNuevoInterno.h"
+#include "platform/ui/SingleInstance.h"
+#include "support/WindowFixture.h"
+
+namespace {
+
+// A manager whose handlers and failures each test chooses.
+class ScriptedManager : public data::DataAccessManager {
+public:
+    static inline std::function<std::shared_ptr<platform::ComObject>(const QString&)> handOut;
+    static inline QStringList calls;
+
+    void LoadParameters() override { calls << QStringLiteral("LoadParameters"); }
+    std::shared_ptr<platform::ComObject> getDataConnectionByEntity(const QString& entity) override {
+        calls << QStringLiteral("getDataConnectionByEntity ") + entity;
+        return handOut(entity);
+    }
+};
+
+class Startup : public WindowFixture {
+protected:
+    Startup() {
+        data::registerComponent();
+        basTolvenas::oManejo.reset();
+        platform::registerClass(data::kManagerProgId, [] { return std::make_shared<ScriptedManager>(); });
+        ScriptedManager::calls.clear();
+        ScriptedManager::handOut = [this](const QString&) { return handler; };
+    }
+    ~Startup() override { data::registerComponent(); }
+
+    bool newFolderWindowShown() const {
+        return platform::Instances::exists<frmNuevoInterno>() &&
+               platform::Instances::get<frmNuevoInterno>().isVisible();
+    }
+};
+
+TEST_F(Startup, SetsUpTheHandlerOpensTheNewFolderWindowAndHidesItself) {
+    ASSERT_TRUE(program::start());
+    settle();
+    EXPECT_EQ(ScriptedManager::calls,
+              QStringList({"LoadParameters", "getDataConnectionByEntity INTERNOS"}));
+    EXPECT_EQ(basTolvenas::oManejo, handler);
+    EXPECT_TRUE(newFolderWindowShown());
+    EXPECT_FALSE(platform::Instances::get<frmTolvenas>().isVisible());
+    EXPECT_TRUE(platform::Instances::get<frmNuevoInterno>().isCargado());
+    EXPECT_TRUE(seams.ends.empty());
+}
+
+TEST_F(Startup, FailuresEndTheProgramWithATopLevelReport) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        int number;
+    };
+    const Case cases[] = {
+        {"handler class missing", [] { platform::unregisterClass(data::kHandlerProgId); }, 429},
+        {"manager class missing", [] { platform::unregisterClass(data::kManagerProgId); }, 429},
+        {"entity refused",
+         [] {
+             ScriptedManager::handOut = [](const QString&) -> std::shared_ptr<platform::ComObject> {
+                 throw platform::Error(-2147220991, "DataAccessManager", "entidad desconocida");
+             };
+         },
+         -2147220991},
+        {"no object handed out",
+         [] { ScriptedManager::handOut = [](const QString&) { return nullptr; }; }, 424},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seams.boxes.clear();
+        seams.ends.clear();
+        platform::resetEnding();
+        platform::Instances::reset();
+        c.arrange();
+        EXPECT_FALSE(program::start());
+        settle();
+        EXPECT_FALSE(newFolderWindowShown());
+        ASSERT_EQ(seams.boxes.size(), 1u);
+        EXPECT_TRUE(seams.boxes[0].text.contains(QString::number(c.number)))
+            << seams.boxes[0].text.toStdString();
+        EXPECT_EQ(seams.ends, std::vector<int>({2}));
+        data::registerComponent();
+        platform::registerClass(data::kManagerProgId, [] { return std::make_shared<ScriptedManager>(); });
+        ScriptedManager::handOut = [this](const QString&) { return handler; };
+    }
+}
+
+TEST_F(Startup, CrearReplacesTheHandlerWithoutReloadingTheOpenWindow) {
+    ASSERT_TRUE(program::start());
+    settle();
+    const auto queriesBefore = handler->queries.size();
+    auto replacement = std::make_shared<RecordingHandler>();
+    ScriptedManager::handOut = [replacement](const QString&) { return replacement; };
+
+    platform::Instances::get<frmTolvenas>().cmdCrear->click();
+    settle();
+
+    EXPECT_EQ(basTolvenas::oManejo, replacement);
+    EXPECT_TRUE(newFolderWindowShown());
+    EXPECT_EQ(handler->queries.size(), queriesBefore);
+    EXPECT_TRUE(replacement->queries.isEmpty());
+    EXPECT_FALSE(platform::Instances::get<frmTolvenas>().isVisible());
+}
+
+TEST_F(Startup, ReportsTheCreatedNumberOnlyWhenAFolderWasCreated) {
+    platform::Instances::get<frmNuevoInterno>().setNumeroInterno("IVA-2026-0007");
+    for (const int status : {program::kExitCreated, program::kExitCancelled, 2}) {
+        QString text;
+        QTextStream out(&text);
+        program::reportResult(status, out);
+        EXPECT_EQ(text, status == program::kExitCreated ? QString("IVA-2026-0007\n") : QString());
+    }
+}
+
+}  // namespace

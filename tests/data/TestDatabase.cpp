@@ -1,0 +1,74 @@
+#include "TestDatabase.h"
+
+#include "data/Component.h"
+#include "data/Schema.h"
+#include "platform/ado/Provider.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+class SqliteTestDatabase : public TestDatabase {
+public:
+    SqliteTestDatabase() {
+        connectionString_ =
+            QStringLiteral("Provider=SQLite;Data Source=%1;Attach DAVOVODEZOVIDA=%2")
+                .arg(dir_.filePath(QStringLiteral("internos.db")),
+                     dir_.filePath(QStringLiteral("contable.db")));
+        data::initializeDatabase(connectionString_);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A database of its own on the shared test server, dropped afterwards.
+class PostgresTestDatabase : public TestDatabase {
+public:
+    explicit PostgresTestDatabase(const QString& server) : server_(server) {
+        static int counter = 0;
+        name_ = QStringLiteral("tolvenas_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+        platform::ado::openSession(server_)->execute(QStringLiteral("CREATE DATABASE ") + name_);
+        connectionString_ = QString(server_).replace(
+            QRegularExpression(QStringLiteral("Database=[^;]*")), QStringLiteral("Database=") + name_);
+        data::initializeDatabase(connectionString_);
+    }
+
+    ~PostgresTestDatabase() override {
+        platform::ado::openSession(server_)->execute(
+            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
+    }
+
+private:
+    QString server_;
+    QString name_;
+};
+
+}  // namespace
+
+std::unique_ptr<TestDatabase> TestDatabase::create(Backend backend) {
+    data::registerComponent();
+    if (backend == Backend::SQLite) {
+        return std::make_unique<SqliteTestDatabase>();
+    }
+    const QString server = qEnvironmentVariable("TOLVENAS_TEST_POSTGRES");
+    if (server.isEmpty()) {
+        return nullptr;
+    }
+    return std::make_unique<PostgresTestDatabase>(server);
+}
+
+void TestDatabase::execute(const QString& statement) const {
+    platform::ado::openSession(connectionString_)->execute(statement);
+}
+
+QVariant TestDatabase::scalar(const QString& query) const {
+    auto rows = platform::ado::openSession(connectionString_)->query(query);
+    return rows->atEnd() ? QVariant() : rows->value(0);
+}
+
+const char* backendName(Backend backend) {
+    return backend == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}

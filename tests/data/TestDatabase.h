@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+// A fresh database with the schema for one test, on one of the backends the program supports.
+enum class Backend { SQLite, PostgreSQL };
+
+class TestDatabase {
+public:
+    virtual ~TestDatabase() = default;
+
+    // A new database; none when the backend is not available here (PostgreSQL needs the server
+    // that scripts/with-postgres starts).
+    static std::unique_ptr<TestDatabase> create(Backend backend);
+
+    const QString& connectionString() const { return connectionString_; }
+
+    // Runs statements on a connection of its own (set-up and checks).
+    void execute(const QString& statement) const;
+    QVariant scalar(const QString& query) const;
+
+protected:
+    QString connectionString_;
+};
+
+const char* backendName(Backend backend);
