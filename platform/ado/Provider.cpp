@@ -70,6 +70,16 @@ bool ConnectionString::contains(const QString& key) const {
     return values_.contains(key.toLower());
 }
 
+QString ConnectionString::without(const QString& key) const {
+    QStringList kept;
+    for (const QString& pair : splitPairs(text_)) {
+        if (pair.section(u'=', 0, 0).trimmed().compare(key, Qt::CaseInsensitive) != 0) {
+            kept << pair;
+        }
+    }
+    return kept.join(u';');
+}
+
 QMap<QString, QString> ConnectionString::withPrefix(const QString& prefix) const {
     QMap<QString, QString> found;
     for (auto it = values_.constBegin(); it != values_.constEnd(); ++it) {

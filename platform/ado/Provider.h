@@ -19,6 +19,8 @@ public:
 
     QString value(const QString& key) const;
     bool contains(const QString& key) const;
+    // The text without the pair of `key` (any case), other pairs as they stand.
+    QString without(const QString& key) const;
     // Every key (lower case) that starts with `prefix` (lower case), with its value.
     QMap<QString, QString> withPrefix(const QString& prefix) const;
     const QString& text() const { return text_; }

@@ -43,6 +43,9 @@ Error error(std::int32_t number) {
         case kOutOfMemory:
             text = QStringLiteral("Memoria insuficiente");
             break;
+        case kSubscriptOutOfRange:
+            text = QStringLiteral("El subíndice está fuera del intervalo");
+            break;
         case kTypeMismatch:
             text = QStringLiteral("No coinciden los tipos");
             break;

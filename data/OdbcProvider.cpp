@@ -1,0 +1,59 @@
+#include "data/OdbcProvider.h"
+
+#include "platform/ado/Command.h"
+#include "platform/ado/QtSqlSession.h"
+
+#include <QSqlQuery>
+
+namespace data {
+
+namespace {
+
+using platform::ado::ConnectionString;
+using platform::ado::Parameter;
+
+const QString kSource = QStringLiteral("Tolvenas.ODBC");
+
+class OdbcSession : public platform::ado::QtSqlSession {
+public:
+    explicit OdbcSession(const ConnectionString& connection)
+        : QtSqlSession(QStringLiteral("QODBC"), kSource) {
+        database().setDatabaseName(connection.without(QStringLiteral("Provider")));
+        database().setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
+        open();
+    }
+
+    void callProcedure(const QString& name, QList<Parameter>& parameters) override {
+        QStringList placeholders;
+        for (qsizetype i = 0; i < parameters.size(); ++i) {
+            placeholders << QStringLiteral("?");
+        }
+        QSqlQuery query(database());
+        query.setForwardOnly(true);
+        if (!query.prepare(QStringLiteral("{call %1(%2)}").arg(name, placeholders.join(u',')))) {
+            throw failure(query);
+        }
+        for (qsizetype i = 0; i < parameters.size(); ++i) {
+            const bool output = parameters[i].direction == platform::ado::adParamOutput;
+            query.bindValue(static_cast<int>(i), output ? QVariant(QMetaType::fromType<int>()) : parameters[i].value,
+                            output ? QSql::Out : QSql::In);
+        }
+        if (!query.exec()) {
+            throw failure(query);
+        }
+        query.finish();
+        for (qsizetype i = 0; i < parameters.size(); ++i) {
+            if (parameters[i].direction == platform::ado::adParamOutput) {
+                parameters[i].value = query.boundValue(static_cast<int>(i));
+            }
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<platform::ado::Session> OdbcProvider::open(const ConnectionString& connection) {
+    return std::make_unique<OdbcSession>(connection);
+}
+
+}  // namespace data

@@ -1,0 +1,67 @@
+-- Schema of the folder database on SQL Server. The accounting tables live in the accounting
+-- database DAVOVODEZOVIDA on the same server and are reached as DAVOVODEZOVIDA..AGENTES; they
+-- belong to the accounting system and are not created here. Batches are separated by GO.
+
+IF OBJECT_ID('contadortipo') IS NULL
+    CREATE TABLE contadortipo (
+        tiponro smallint NOT NULL PRIMARY KEY,
+        descripcion varchar(100) NULL
+    );
+GO
+
+IF OBJECT_ID('contador') IS NULL
+    CREATE TABLE contador (
+        numero int NOT NULL,
+        tiponro int NOT NULL,
+        anio int NOT NULL,
+        CONSTRAINT contador_tipo_anio UNIQUE (tiponro, anio)
+    );
+GO
+
+IF OBJECT_ID('tablasistema') IS NULL
+    CREATE TABLE tablasistema (
+        propiedad varchar(100) NOT NULL,
+        valor varchar(1000) NULL
+    );
+GO
+
+IF OBJECT_ID('tolvenas') IS NULL
+    CREATE TABLE tolvenas (
+        Numero varchar(200) NOT NULL CONSTRAINT tolvenas_numero UNIQUE,
+        clienteId int NULL,
+        clienteCUIT varchar(50) NULL
+    );
+GO
+
+IF OBJECT_ID('CLIENTES') IS NULL
+    CREATE TABLE CLIENTES (
+        CUIT varchar(50) NULL
+    );
+GO
+
+-- Advances the counter of (@tiponro, @anio), creating it at 1. The update holds its row lock
+-- to the end of the statement, so concurrent callers queue behind it; a missing row is created
+-- under a key-range lock (SERIALIZABLE on the insert), so two callers cannot both create it.
+IF OBJECT_ID('generarContadorInterno') IS NOT NULL
+    DROP PROCEDURE generarContadorInterno;
+GO
+CREATE PROCEDURE generarContadorInterno
+    @tiponro int,
+    @anio int,
+    @ultimonumero int OUTPUT
+AS
+BEGIN
+    SET NOCOUNT ON;
+    SET XACT_ABORT ON;
+    BEGIN TRANSACTION;
+    UPDATE contador WITH (UPDLOCK, SERIALIZABLE)
+        SET @ultimonumero = numero = numero + 1
+        WHERE tiponro = @tiponro AND anio = @anio;
+    IF @@ROWCOUNT = 0
+    BEGIN
+        INSERT INTO contador (numero, tiponro, anio) VALUES (1, @tiponro, @anio);
+        SET @ultimonumero = 1;
+    END
+    COMMIT TRANSACTION;
+END
+GO

@@ -1,0 +1,65 @@
+#include "TestDatabase.h"
+#include "data/clManejo.h"
+#include "platform/ado/Command.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::ado;
+
+int reserve(const QString& connectionString, int tiponro, int anio) {
+    auto connection = std::make_shared<Connection>();
+    connection->setConnectionString(connectionString);
+    connection->Open();
+    Command command;
+    command.setActiveConnection(connection);
+    command.CommandType = adCmdStoredProc;
+    command.CommandText = "generarContadorInterno";
+    command.parameters().Append(command.CreateParameter("@tiponro", adInteger, adParamInput, 0, tiponro));
+    command.parameters().Append(command.CreateParameter("@anio", adInteger, adParamInput, 0, anio));
+    command.parameters().Append(command.CreateParameter("@ultimonumero", adInteger, adParamOutput, 0));
+    command.Execute();
+    return command.parameters()("@ultimonumero").value.toInt();
+}
+
+// The ODBC path with its {call} and output parameter, through the PostgreSQL ODBC driver.
+TEST(Odbc, CallsTheCounterProcedureWithAnOutputParameter) {
+    auto db = TestDatabase::create(Backend::PostgreSQL);
+    if (!db) {
+        GTEST_SKIP() << "PostgreSQL is not available (see scripts/with-postgres)";
+    }
+    const ConnectionString pg(db->connectionString());
+    const QString odbc =
+        QStringLiteral("Provider=ODBC;Driver={PostgreSQL Unicode};Servername=%1;Port=%2;Database=%3;"
+                       "Username=%4")
+            .arg(pg.value("Host"), pg.value("Port"), pg.value("Database"), pg.value("User Id"));
+    EXPECT_EQ(reserve(odbc, 4, 26), 1);
+    EXPECT_EQ(reserve(odbc, 4, 26), 2);
+    EXPECT_EQ(reserve(db->connectionString(), 4, 26), 3);
+
+    data::clManejo handler(odbc);
+    handler.SQL("insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-1',5,'20-1')");
+    handler.Ejecutar();
+    std::shared_ptr<Recordset> rs;
+    handler.SQL("select Numero from tolvenas");
+    ASSERT_TRUE(handler.CrearRs(rs));
+    EXPECT_EQ(rs->Fields("numero").Value().toString(), "A-1");
+}
+
+TEST(Odbc, UnreachableServerIsAClearErrorWithoutThePassword) {
+    TestDatabase::create(Backend::SQLite);
+    const QString unreachable = QStringLiteral(
+        "Provider=ODBC;Driver={FreeTDS};Server=127.0.0.1;Port=1;Database=internos;UID=sa;"
+        "PWD=Secreto99;TDS_Version=7.4");
+    try {
+        data::clManejo handler(unreachable);
+        ADD_FAILURE() << "connected";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.source(), QStringLiteral("Tolvenas.ODBC"));
+        EXPECT_FALSE(e.description().isEmpty());
+        EXPECT_FALSE(QString::fromUtf8(e.what()).contains("Secreto99")) << e.what();
+    }
+}
+
+}  // namespace
