@@ -89,6 +89,25 @@ QStringList scriptStatements(const QString& script) {
     return statements;
 }
 
+QStringList sqlServerBatches(const QString& script) {
+    QStringList batches;
+    QString current;
+    for (const QString& line : script.split(u'\n')) {
+        if (line.trimmed().compare(QStringLiteral("GO"), Qt::CaseInsensitive) == 0) {
+            if (!current.trimmed().isEmpty()) {
+                batches << current.trimmed();
+            }
+            current.clear();
+        } else {
+            current += line + u'\n';
+        }
+    }
+    if (!current.trimmed().isEmpty()) {
+        batches << current.trimmed();
+    }
+    return batches;
+}
+
 void initializeDatabase(const QString& connectionString) {
     const ConnectionString connection(connectionString);
     if (isProvider(connection, QStringLiteral("SQLite"))) {
@@ -96,6 +115,11 @@ void initializeDatabase(const QString& connectionString) {
     } else if (isProvider(connection, QStringLiteral("PostgreSQL"))) {
         platform::ado::openSession(connectionString)
             ->execute(resourceText(QStringLiteral("postgresql.sql")));
+    } else if (isProvider(connection, QStringLiteral("ODBC"))) {
+        auto session = platform::ado::openSession(connectionString);
+        for (const QString& batch : sqlServerBatches(resourceText(QStringLiteral("sqlserver.sql")))) {
+            session->execute(batch);
+        }
     } else {
         throw componentError(
             QStringLiteral("No se puede crear el esquema para el proveedor \"%1\".")

@@ -12,6 +12,9 @@ void initializeDatabase(const QString& connectionString);
 // Loads the demo data set unless the database already holds operation types; true when loaded.
 bool loadDemoData(const QString& connectionString);
 
+// The batches of a SQL Server script, separated by lines holding only "GO".
+QStringList sqlServerBatches(const QString& script);
+
 // The statements of a script whose statements end with ";" at the end of a line.
 QStringList scriptStatements(const QString& script);
 

@@ -1,5 +1,6 @@
 #include "BackendTest.h"
 #include "data/DAMMain.h"
+#include "data/Schema.h"
 #include "data/Component.h"
 #include "data/ThreePartNames.h"
 #include "data/clManejo.h"
@@ -201,6 +202,17 @@ TEST_F(Manager, UnreadableParameterFileIsAClearError) {
     } catch (const platform::Error& e) {
         EXPECT_TRUE(e.description().contains("parameters.ini"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Scripts, SplitIntoStatementsAndBatches) {
+    EXPECT_EQ(data::scriptStatements("-- note\ncreate table a (x int);\n\ninsert into a values\n  (1);\nselect 1"),
+              QStringList({"create table a (x int)", "insert into a values\n  (1)", "select 1"}));
+    EXPECT_EQ(data::sqlServerBatches("create table a (x int);\nGO\ncreate procedure p as\nbegin\n  select 1;\nend\ngo\n"),
+              QStringList({"create table a (x int);", "create procedure p as\nbegin\n  select 1;\nend"}));
 }
 
 }  // namespace
