@@ -1,0 +1,113 @@
+// The new-folder window's events: activation, type changes, the two dialogs and "Cancelar".
+#include "forms/frmNuevoInterno.h"
+
+#include "forms/frmConfigAutonumerico.h"
+#include "forms/frmSetContador.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Error.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/SingleInstance.h"
+
+#include <QKeyEvent>
+
+using platform::guarded;
+
+namespace {
+// The program's exit status when the user leaves without creating a folder.
+constexpr int kExitCancelled = 1;
+}  // namespace
+
+frmNuevoInterno::frmNuevoInterno() {
+    setupUi(*this);
+
+    connect(cmdGenerar, &QPushButton::clicked, this,
+            guarded(this, &frmNuevoInterno::cmdGenerar_Click));
+    connect(cmdCancelar, &QPushButton::clicked, this,
+            guarded(this, &frmNuevoInterno::cmdCancelar_Click));
+    connect(cmdMascara, &QPushButton::clicked, this,
+            guarded(this, &frmNuevoInterno::cmdMascara_Click));
+    connect(cmdSet, &QPushButton::clicked, this, guarded(this, &frmNuevoInterno::cmdSet_Click));
+
+    connect(cboTipo, &QComboBox::activated, this, guarded(this, &frmNuevoInterno::cboTipo_Click));
+    connect(cboTipo, &QComboBox::editTextChanged, this,
+            guarded(this, &frmNuevoInterno::cboTipo_Change));
+    cboTipo->installEventFilter(this);
+}
+
+QString frmNuevoInterno::NumeroInterno() const {
+    return numeroInterno;
+}
+
+void frmNuevoInterno::setNumeroInterno(const QString& sNumeroInterno) {
+    numeroInterno = sNumeroInterno;
+}
+
+void frmNuevoInterno::reject() {
+    platform::guard([this] { cmdCancelar_Click(); });
+}
+
+bool frmNuevoInterno::eventFilter(QObject* watched, QEvent* event) {
+    // Auto-repeat sends releases while a key is held; only the real one is a key-up.
+    if (watched == cboTipo && event->type() == QEvent::KeyRelease &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        platform::guard([this] { cboTipo_KeyUp(); });
+    }
+    return platform::ActivatingWindow<QDialog>::eventFilter(watched, event);
+}
+
+void frmNuevoInterno::Form_Activate() {
+    if (cargado) {
+        return;
+    }
+    CargaDatosFormulario();
+    controladorCargarClientes();
+    cargado = true;
+}
+
+void frmNuevoInterno::cboTipo_Change() {
+    CargarContador();
+}
+
+void frmNuevoInterno::cboTipo_Click() {
+    CargarContador();
+}
+
+void frmNuevoInterno::cboTipo_KeyUp() {
+    CargarContador();
+}
+
+void frmNuevoInterno::cmdMascara_Click() {
+    platform::Instances::get<frmConfigAutonumerico>().showModal();
+}
+
+void frmNuevoInterno::cmdSet_Click() {
+    try {
+        if (cboTipoID->count() > 0 && cboTipo->currentIndex() == -1) {
+            platform::MsgBox(QStringLiteral("Debe seleccionar un TIPO de operación"),
+                             platform::MsgIcon::Exclamation);
+            return;
+        }
+        if (!platform::isNumeric(txtAnio->text())) {
+            platform::MsgBox(QStringLiteral("Debe ingresar un año valido"),
+                             platform::MsgIcon::Exclamation);
+            return;
+        }
+        auto& dialogo = platform::Instances::get<frmSetContador>();
+        dialogo.Anio = platform::toInteger(txtAnio->text());
+        dialogo.tipoNro = cboTipoID->count() > 0
+                              ? platform::toInteger(cboTipoID->itemText(cboTipo->currentIndex()))
+                              : std::int16_t(-1);
+        dialogo.showModal();
+        CargarContador();
+    } catch (...) {
+        platform::MsgBox(platform::Error::current().description(), platform::MsgIcon::Exclamation);
+    }
+}
+
+void frmNuevoInterno::cmdCancelar_Click() {
+    setNumeroInterno(QString());
+    cargado = false;
+    hide();
+    platform::End(kExitCancelled);
+}

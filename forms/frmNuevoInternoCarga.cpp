@@ -1,0 +1,173 @@
+// Loading of the new-folder window: year and month, the type and client lists, the counter.
+#include "forms/frmNuevoInterno.h"
+
+#include "app/basTolvenas.h"
+#include "platform/ado/Recordset.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/Steps.h"
+#include "platform/ui/Seams.h"
+
+#include <QDate>
+#include <QSignalBlocker>
+#include <QStringList>
+
+#include <optional>
+
+using platform::Error;
+using platform::ado::Recordset;
+
+namespace {
+
+const QString kTiposQuery =
+    QStringLiteral("select tiponro, descripcion from contadortipo order by descripcion");
+
+const QString kClientesQuery =
+    QStringLiteral("select generadorid, Documento_Numero, NOMBRE ") +
+    QStringLiteral("FROM DAVOVODEZOVIDA..AGENTES ") +
+    QStringLiteral(
+        "WHERE GENERADORID IN (SELECT ID_AGENTE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS WHERE "
+        "ID_ROL=2) ") +
+    QStringLiteral(
+        "AND DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) order by "
+        "nombre");
+
+// The hidden copy of a tax number: its first 15 characters, then without blanks around.
+constexpr qsizetype kCuitLength = 15;
+
+// Empties a list and, for a combo box the user can type into, its text as well.
+void emptyList(QComboBox& combo) {
+    combo.clear();
+    if (combo.isEditable()) {
+        combo.clearEditText();
+    }
+}
+
+// Appends `entries` in one call, without a signal per entry, and leaves no entry selected.
+void appendEntries(QComboBox& combo, const QStringList& entries) {
+    if (entries.isEmpty()) {
+        return;
+    }
+    const QSignalBlocker blocker(combo);
+    combo.addItems(entries);
+    combo.setCurrentIndex(-1);
+}
+
+QString fieldText(const Recordset& rs, const QString& name) {
+    return platform::concatText(rs.Fields(name).Value());
+}
+
+}  // namespace
+
+void frmNuevoInterno::CargaDatosFormulario() {
+    QStringList numeros;
+    QStringList descripciones;
+    std::optional<Error> failure;
+    try {
+        const QDate today = QDate::currentDate();
+        txtAnio->setText(platform::formatDate(today, QStringLiteral("YY")));
+        txtMes->setText(platform::formatDate(today, QStringLiteral("MM")));
+
+        emptyList(*cboTipo);
+        emptyList(*cboTipoID);
+
+        basTolvenas::manejo().SQL(kTiposQuery);
+        std::shared_ptr<Recordset> rs;
+        if (basTolvenas::manejo().CrearRs(rs)) {
+            while (!rs->Eof()) {
+                numeros << fieldText(*rs, QStringLiteral("tipoNro"));
+                descripciones << fieldText(*rs, QStringLiteral("Descripcion"));
+                rs->MoveNext();
+            }
+        }
+    } catch (...) {
+        failure = Error::current();
+    }
+    // Entries read before a failure stay listed.
+    appendEntries(*cboTipoID, numeros);
+    appendEntries(*cboTipo, descripciones);
+    if (failure) {
+        platform::MsgBox(failure->description() + QStringLiteral("\r\n\r\n") + failure->source(),
+                         platform::MsgIcon::None);
+    }
+}
+
+void frmNuevoInterno::controladorCargarClientes() {
+    QStringList nombres;
+    QStringList identificadores;
+    std::optional<Error> failure;
+    try {
+        emptyList(*cboClientes);
+        emptyList(*cboClientesID);
+
+        basTolvenas::manejo().SQL(kClientesQuery);
+        auto rs = std::make_shared<Recordset>();
+        if (basTolvenas::manejo().CrearRs(rs)) {
+            while (!rs->Eof()) {
+                const QString cuit = fieldText(*rs, QStringLiteral("Documento_Numero"));
+                nombres << fieldText(*rs, QStringLiteral("nombre")) + QStringLiteral(" - ") + cuit;
+                identificadores << fieldText(*rs, QStringLiteral("generadorid")) +
+                                       QStringLiteral(",") +
+                                       platform::trimBlanks(cuit.left(kCuitLength));
+                rs->MoveNext();
+            }
+        }
+    } catch (...) {
+        failure = Error::current();
+    }
+    appendEntries(*cboClientes, nombres);
+    appendEntries(*cboClientesID, identificadores);
+    if (failure) {
+        throw Error(
+            platform::kPassOn,
+            QStringLiteral("frmNuevoInterno.controladorCargarClientes.::") + failure->source(),
+            failure->description() + platform::linea(0));
+    }
+}
+
+void frmNuevoInterno::CargarContador() {
+    platform::withSteps(
+        [this](int& step) {
+            std::int16_t tipoNro = 0;
+            step = 20;
+            if (cboTipoID->count() == 0) {
+                step = 30;
+                tipoNro = -1;
+            } else {
+                step = 40;
+                if (cboTipo->currentIndex() == -1) {
+                    step = 50;
+                    return;
+                }
+                step = 70;
+                tipoNro = platform::toInteger(cboTipoID->itemText(cboTipo->currentIndex()));
+            }
+            step = 80;
+            const std::int16_t anio = platform::toInteger(txtAnio->text());
+            step = 90;
+            QString sql = QStringLiteral("select numero from contador ");
+            step = 100;
+            sql += QStringLiteral(" where tiponro = ") + QString::number(tipoNro);
+            step = 110;
+            sql += QStringLiteral(" and anio = ") + QString::number(anio);
+            step = 120;
+            basTolvenas::manejo().SQL(sql);
+            step = 130;
+            std::shared_ptr<Recordset> rs;
+            std::int32_t contador = 0;
+            if (basTolvenas::manejo().CrearRs(rs)) {
+                step = 140;
+                contador = platform::toLong(rs->Fields(QStringLiteral("numero")).Value());
+            } else {
+                step = 160;
+                contador = 0;
+            }
+            step = 180;
+            lbContador->setText(platform::formatNumber(contador, QStringLiteral("000000")));
+        },
+        [](const Error& error, int step) {
+            return Error(platform::kPassOn,
+                         QStringLiteral("frmNuevoInterno.cargarContador.::") + error.source(),
+                         error.description() + platform::linea(step));
+        });
+}

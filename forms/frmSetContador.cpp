@@ -1,0 +1,132 @@
+#include "forms/frmSetContador.h"
+
+#include "app/basTolvenas.h"
+#include "platform/ado/Recordset.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Error.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Seams.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using platform::Error;
+
+namespace {
+
+// The column holds a 32-bit counter: a typed value outside it is refused before any statement.
+bool cabeEnContador(double value) {
+    return value >= double(std::numeric_limits<std::int32_t>::min()) &&
+           value <= double(std::numeric_limits<std::int32_t>::max());
+}
+
+Error contadorFueraDeRango() {
+    return Error(platform::runtime::kOverflow, QString(),
+                 QStringLiteral("El contador debe estar entre -2147483648 y 2147483647"));
+}
+
+// The counter of one type number and year, as both routines query it.
+QString consultaContador(std::int16_t tipoNro, std::int16_t anio) {
+    return QStringLiteral("select numero from contador where tiponro = ") +
+           QString::number(tipoNro) + QStringLiteral(" and anio = ") + QString::number(anio);
+}
+
+// The failure passed on to the caller; the routines number no steps, hence line 0.
+Error pasarError(const QString& rutina, const Error& error) {
+    return Error(platform::kPassOn,
+                 QStringLiteral("contable.fmSetContador.") + rutina + QStringLiteral(":: L:0") +
+                     error.source(),
+                 error.description());
+}
+
+}  // namespace
+
+frmSetContador::frmSetContador() {
+    setupUi(*this);
+    connect(cmdAceptar, &QPushButton::clicked, this,
+            platform::guarded(this, &frmSetContador::cmdAceptar_Click));
+    connect(cmdCancelar, &QPushButton::clicked, this,
+            platform::guarded(this, &frmSetContador::cmdCancelar_Click));
+}
+
+// Every opening starts from fresh controls, as laid out.
+void frmSetContador::Form_Load() {
+    restoreDesignTexts();
+    txtContador->setFocus();
+}
+
+void frmSetContador::Form_Activate() {
+    if (cargado) {
+        return;
+    }
+    CargarContador();
+    cargado = true;
+}
+
+void frmSetContador::CargarContador() {
+    try {
+        basTolvenas::manejo().SQL(consultaContador(tipoNro, Anio));
+        std::shared_ptr<platform::ado::Recordset> recordset;
+        std::int32_t contador = 0;
+        if (basTolvenas::manejo().CrearRs(recordset)) {
+            const double numero = platform::toDouble(recordset->Fields("numero").Value());
+            contador = platform::toLong(std::floor(numero));
+        }
+        txtContador->setText(QString::number(contador));
+    } catch (...) {
+        throw pasarError(QStringLiteral("CargarContador"), Error::current());
+    }
+}
+
+void frmSetContador::establecerContador() {
+    try {
+        const QString texto = txtContador->text();
+        if (!platform::isNumeric(texto)) {
+            platform::MsgBox(QStringLiteral("debe ingresar un valor numerico"),
+                             platform::MsgIcon::Exclamation);
+            return;
+        }
+        const double valor = std::floor(platform::toDouble(texto));
+        if (!cabeEnContador(valor)) {
+            throw contadorFueraDeRango();
+        }
+        const QString numero = QString::number(valor, 'f', 0);
+        const QString tipo = QString::number(tipoNro);
+        const QString anio = QString::number(Anio);
+
+        basTolvenas::manejo().SQL(consultaContador(tipoNro, Anio));
+        std::shared_ptr<platform::ado::Recordset> recordset;
+        const QString statement =
+            basTolvenas::manejo().CrearRs(recordset)
+                ? QStringLiteral("update contador set numero = ") + numero +
+                      QStringLiteral("  where tiponro = ") + tipo + QStringLiteral(" and anio = ") +
+                      anio
+                : QStringLiteral("insert into contador (numero , tiponro , anio) values (") +
+                      numero + QStringLiteral(",") + tipo + QStringLiteral(",") + anio +
+                      QStringLiteral(")");
+        basTolvenas::manejo().SQL(statement);
+        basTolvenas::manejo().Ejecutar();
+    } catch (...) {
+        throw pasarError(QStringLiteral("establecerContador"), Error::current());
+    }
+}
+
+void frmSetContador::cmdAceptar_Click() {
+    try {
+        establecerContador();
+        cargado = false;
+        closeWindow();
+    } catch (...) {
+        platform::MsgBox(Error::current().description(), platform::MsgIcon::Exclamation);
+    }
+}
+
+void frmSetContador::cmdCancelar_Click() {
+    cargado = false;
+    closeWindow();
+}
+
+void frmSetContador::leave() {
+    cmdCancelar_Click();
+}

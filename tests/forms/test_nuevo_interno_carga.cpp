@@ -1,0 +1,244 @@
+#include "app/basTolvenas.h"
+#include "forms/frmNuevoInterno.h"
+#include "platform/ui/SingleInstance.h"
+#include "support/WindowFixture.h"
+
+#include <QDate>
+
+#include <functional>
+
+namespace {
+
+const QString kTiposQuery =
+    QStringLiteral("select tiponro, descripcion from contadortipo order by descripcion");
+const QString kClientesQuery = QStringLiteral(
+    "select generadorid, Documento_Numero, NOMBRE FROM DAVOVODEZOVIDA..AGENTES WHERE GENERADORID "
+    "IN (SELECT ID_AGENTE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS WHERE ID_ROL=2) AND "
+    "DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) order by nombre");
+const QStringList kTipoFields = {QStringLiteral("tiponro"), QStringLiteral("descripcion")};
+const QStringList kClienteFields = {QStringLiteral("generadorid"),
+                                    QStringLiteral("Documento_Numero"), QStringLiteral("NOMBRE")};
+const QString kContadorQuery =
+    QStringLiteral("select numero from contador  where tiponro = 3 and anio = 26");
+
+QStringList entries(const QComboBox& combo) {
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i) {
+        texts << combo.itemText(i);
+    }
+    return texts;
+}
+
+class Carga : public WindowFixture {
+  protected:
+    frmNuevoInterno& form() { return platform::Instances::get<frmNuevoInterno>(); }
+
+    platform::Error failureOf(const std::function<void()>& routine) {
+        try {
+            routine();
+        } catch (const platform::Error& e) {
+            return e;
+        }
+        ADD_FAILURE() << "no failure";
+        return platform::Error(0, {}, {});
+    }
+
+    // Types 3 "IVA" and 1 "Ganancias" loaded, the first selected, year 26.
+    void selectType() {
+        handler->answer(kTiposQuery, kTipoFields,
+                        {{3, QStringLiteral("IVA")}, {1, QStringLiteral("Ganancias")}});
+        form().CargaDatosFormulario();
+        form().cboTipo->setCurrentIndex(0);
+        form().txtAnio->setText(QStringLiteral("26"));
+    }
+};
+
+TEST_F(Carga, TypesLoaderFillsDateAndParallelListsInResultOrder) {
+    handler->answer(kTiposQuery, kTipoFields,
+                    {{7, QStringLiteral("Sueldos")},
+                     {2, QStringLiteral("Alta")},
+                     {QVariant(), QStringLiteral("Sin número")},
+                     {9, QVariant()}});
+    for (int load = 0; load < 2; ++load) {
+        form().CargaDatosFormulario();
+    }
+
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(form().txtAnio->text(),
+              QStringLiteral("%1").arg(today.year() % 100, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(form().txtMes->text(),
+              QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(handler->queries, QStringList({kTiposQuery, kTiposQuery}));
+    EXPECT_EQ(entries(*form().cboTipoID), QStringList({"7", "2", "", "9"}));
+    EXPECT_EQ(entries(*form().cboTipo), QStringList({"Sueldos", "Alta", "Sin número", ""}));
+    EXPECT_EQ(form().cboTipo->currentIndex(), -1);
+    EXPECT_EQ(form().cboTipoID->currentText(), QString());
+    EXPECT_TRUE(seams.boxes.empty());
+}
+
+TEST_F(Carga, TypesLoaderShowsItsOwnFailureAndKeepsWhatItRead) {
+    // The second row's description cannot become text: its number is listed, it is not.
+    handler->answer(kTiposQuery, kTipoFields,
+                    {{7, QStringLiteral("Sueldos")}, {2, QDate(2026, 3, 1)}, {4, "Otro"}});
+    form().CargaDatosFormulario();
+
+    EXPECT_EQ(entries(*form().cboTipoID), QStringList({"7", "2"}));
+    EXPECT_EQ(entries(*form().cboTipo), QStringList({"Sueldos"}));
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_EQ(seams.boxes[0].text, QStringLiteral("No coinciden los tipos\r\n\r\nTolvenas"));
+    EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::None);
+
+    handler->failQueries = databaseError(QStringLiteral("sin tabla"));
+    form().CargaDatosFormulario();
+    EXPECT_TRUE(entries(*form().cboTipo).isEmpty());
+    EXPECT_TRUE(entries(*form().cboTipoID).isEmpty());
+    ASSERT_EQ(seams.boxes.size(), 2u);
+    EXPECT_EQ(seams.boxes[1].text, QStringLiteral("sin tabla\r\n\r\nBase"));
+    EXPECT_FALSE(form().txtAnio->text().isEmpty());
+}
+
+TEST_F(Carga, ClientsLoaderListsNameAndTaxNumberWithCutThenTrimmedKey) {
+    handler->answer(kClientesQuery, kClienteFields,
+                    {{12, QStringLiteral("20-12345678-901"), QStringLiteral("Zapata SA")},
+                     {5, QStringLiteral("20-12345678-90123"), QStringLiteral("Alvarez")},
+                     {8, QStringLiteral(" 27-1234567-8   x"), QStringLiteral("Blanco")},
+                     {9, QStringLiteral("30-7"), QVariant()},
+                     {10, QVariant(), QStringLiteral("Sin CUIT")}});
+    for (int load = 0; load < 2; ++load) {
+        form().controladorCargarClientes();
+    }
+
+    EXPECT_EQ(handler->queries, QStringList({kClientesQuery, kClientesQuery}));
+    EXPECT_EQ(entries(*form().cboClientes),
+              QStringList({"Zapata SA - 20-12345678-901", "Alvarez - 20-12345678-90123",
+                           "Blanco -  27-1234567-8   x", " - 30-7", "Sin CUIT - "}));
+    EXPECT_EQ(entries(*form().cboClientesID),
+              QStringList(
+                  {"12,20-12345678-901", "5,20-12345678-901", "8,27-1234567-8", "9,30-7", "10,"}));
+    EXPECT_EQ(form().cboClientes->currentIndex(), -1);
+    EXPECT_EQ(form().cboClientes->currentText(), QString());
+    EXPECT_EQ(form().cboClientesID->currentText(), QString());
+}
+
+TEST_F(Carga, ClientsLoaderClearsItsListsEvenWithoutRows) {
+    handler->answer(kClientesQuery, kClienteFields, {{1, QStringLiteral("20-1"), "Uno"}});
+    form().controladorCargarClientes();
+    handler->answer(kClientesQuery, kClienteFields, {});
+    form().controladorCargarClientes();
+
+    EXPECT_EQ(form().cboClientes->count(), 0);
+    EXPECT_EQ(form().cboClientesID->count(), 0);
+    EXPECT_EQ(form().cboClientes->currentText(), QString());
+}
+
+TEST_F(Carga, ClientsLoaderPassesFailuresOnFromStep0) {
+    handler->failQueries = databaseError(QStringLiteral("sin permiso"));
+    platform::Error e = failureOf([this] { form().controladorCargarClientes(); });
+    EXPECT_EQ(e.number(), platform::kPassOn);
+    EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.controladorCargarClientes.::Base"));
+    EXPECT_EQ(e.description(), QStringLiteral("sin permiso linea 0"));
+
+    basTolvenas::oManejo.reset();
+    e = failureOf([this] { form().controladorCargarClientes(); });
+    EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.controladorCargarClientes.::Tolvenas"));
+    EXPECT_EQ(e.description(),
+              QStringLiteral("Variable de objeto o bloque With no establecido linea 0"));
+}
+
+TEST_F(Carga, CounterLabelShowsTheCounterInSixDigitsAtLeast) {
+    struct Case {
+        const char* name;
+        bool result;
+        QVector<QVariantList> rows;
+        QString label;
+    };
+    const Case cases[] = {
+        {"short", true, {{42}}, "000042"},      {"long", true, {{1234567}}, "1234567"},
+        {"negative", true, {{-5}}, "-000005"},  {"first row only", true, {{8}, {9}}, "000008"},
+        {"not found", false, {{42}}, "000000"},
+    };
+    selectType();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        handler->answerExactly(kContadorQuery, c.result, {QStringLiteral("numero")}, c.rows);
+        handler->queries.clear();
+        form().CargarContador();
+        EXPECT_EQ(handler->queries, QStringList({kContadorQuery}));
+        EXPECT_EQ(form().lbContador->text(), c.label);
+    }
+}
+
+TEST_F(Carga, CounterWithoutTypesAsksForMinusOneAndWithoutSelectionDoesNothing) {
+    form().CargaDatosFormulario();
+    form().txtAnio->setText(QStringLiteral("26"));
+    form().CargarContador();
+    EXPECT_EQ(handler->queries.last(),
+              QStringLiteral("select numero from contador  where tiponro = -1 and anio = 26"));
+    EXPECT_EQ(form().lbContador->text(), QStringLiteral("000000"));
+
+    selectType();
+    form().cboTipo->setCurrentIndex(-1);
+    form().lbContador->setText(QStringLiteral("anterior"));
+    handler->queries.clear();
+    form().CargarContador();
+    EXPECT_TRUE(handler->queries.isEmpty());
+    EXPECT_EQ(form().lbContador->text(), QStringLiteral("anterior"));
+}
+
+TEST_F(Carga, CounterFailuresPassOnWithTheirStepAndKeepTheLabel) {
+    struct Case {
+        const char* name;
+        std::function<void(frmNuevoInterno&, RecordingHandler&)> arrange;
+        QString source;
+        QString description;
+    };
+    const Case cases[] = {
+        {"type number not a number",
+         [](frmNuevoInterno& f, RecordingHandler&) {
+             f.cboTipoID->setItemText(0, QStringLiteral("tres"));
+         },
+         "Tolvenas", "No coinciden los tipos linea 70"},
+        {"year not a number",
+         [](frmNuevoInterno& f, RecordingHandler&) { f.txtAnio->setText(QStringLiteral("año")); },
+         "Tolvenas", "No coinciden los tipos linea 80"},
+        {"year too large",
+         [](frmNuevoInterno& f, RecordingHandler&) { f.txtAnio->setText(QStringLiteral("99999")); },
+         "Tolvenas", "Desbordamiento linea 80"},
+        {"no handler", [](frmNuevoInterno&, RecordingHandler&) { basTolvenas::oManejo.reset(); },
+         "Tolvenas", "Variable de objeto o bloque With no establecido linea 120"},
+        {"query refused",
+         [](frmNuevoInterno&, RecordingHandler& h) {
+             h.failQueries = databaseError(QStringLiteral("caído"));
+         },
+         "Base", "caído linea 130"},
+        {"success without rows",
+         [](frmNuevoInterno&, RecordingHandler& h) {
+             h.answerExactly(kContadorQuery, true, {QStringLiteral("numero")}, {});
+         },
+         "ADODB.Recordset",
+         "BOF o EOF es True, o el registro actual se eliminó; la operación solicitada requiere "
+         "un registro actual. linea 140"},
+        {"null counter",
+         [](frmNuevoInterno&, RecordingHandler& h) {
+             h.answer(kContadorQuery, {"numero"}, {{QVariant()}});
+         },
+         "Tolvenas", "Uso no válido de Null linea 140"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Instances::reset();
+        handler = std::make_shared<RecordingHandler>();
+        basTolvenas::oManejo = handler;
+        selectType();
+        form().lbContador->setText(QStringLiteral("anterior"));
+        c.arrange(form(), *handler);
+
+        const platform::Error e = failureOf([this] { form().CargarContador(); });
+        EXPECT_EQ(e.number(), platform::kPassOn);
+        EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.cargarContador.::") + c.source);
+        EXPECT_EQ(e.description(), c.description);
+        EXPECT_EQ(form().lbContador->text(), QStringLiteral("anterior"));
+    }
+}
+
+}  // namespace

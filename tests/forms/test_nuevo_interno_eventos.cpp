@@ -1,0 +1,221 @@
+#include "app/basTolvenas.h"
+#include "forms/frmConfigAutonumerico.h"
+#include "forms/frmNuevoInterno.h"
+#include "forms/frmSetContador.h"
+#include "platform/ui/SingleInstance.h"
+#include "support/WindowFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+const QString kTiposQuery =
+    QStringLiteral("select tiponro, descripcion from contadortipo order by descripcion");
+const QString kClientesQuery = QStringLiteral(
+    "select generadorid, Documento_Numero, NOMBRE FROM DAVOVODEZOVIDA..AGENTES WHERE GENERADORID "
+    "IN (SELECT ID_AGENTE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS WHERE ID_ROL=2) AND "
+    "DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) order by nombre");
+
+QString counterQuery(int tipoNro, int anio) {
+    return QStringLiteral("select numero from contador  where tiponro = %1 and anio = %2")
+        .arg(tipoNro)
+        .arg(anio);
+}
+
+void pressKey(QWidget& widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &release);
+}
+
+class Eventos : public WindowFixture {
+  protected:
+    frmNuevoInterno& form() { return platform::Instances::get<frmNuevoInterno>(); }
+
+    void answerTypes() {
+        handler->answer(kTiposQuery, {"tiponro", "descripcion"}, {{3, "IVA"}, {1, "Ganancias"}});
+    }
+
+    void answerClients() {
+        handler->answer(kClientesQuery, {"generadorid", "Documento_Numero", "NOMBRE"},
+                        {{12, "20-1", "Zapata"}, {5, "20-2", "Alvarez"}});
+    }
+
+    // Shows the window; its first activation loads it.
+    void open() {
+        form().show();
+        settle();
+    }
+
+    int loads() const {
+        return int(handler->queries.count(kTiposQuery) + handler->queries.count(kClientesQuery));
+    }
+};
+
+TEST_F(Eventos, FirstActivationLoadsTypesThenClientsOnce) {
+    answerTypes();
+    answerClients();
+    open();
+    EXPECT_EQ(handler->queries, QStringList({kTiposQuery, kClientesQuery}));
+    EXPECT_TRUE(form().isCargado());
+    EXPECT_EQ(form().cboTipo->count(), 2);
+    EXPECT_EQ(form().cboClientes->count(), 2);
+
+    form().hide();
+    open();
+    form().Form_Activate();
+    EXPECT_EQ(loads(), 2);
+    EXPECT_TRUE(seams.ends.empty());
+}
+
+TEST_F(Eventos, ClientsThatCannotBeReadEndTheProgramWithTheErrorReport) {
+    handler->failQueries = databaseError(QStringLiteral("sin conexión"));
+    open();
+    ASSERT_EQ(seams.boxes.size(), 2u);
+    EXPECT_EQ(seams.boxes[0].text, QStringLiteral("sin conexión\r\n\r\nBase"));
+    EXPECT_EQ(seams.boxes[1].text,
+              QStringLiteral("Se ha producido el error '-2147209159' en tiempo de ejecución:"
+                             "\r\n\r\nsin conexión linea 0"));
+    EXPECT_EQ(seams.ends, std::vector<int>({2}));
+    EXPECT_FALSE(form().isCargado());
+}
+
+TEST_F(Eventos, ArrowKeyOnTheTypeListRefreshesTheCounterOnClickAndKeyUp) {
+    answerTypes();
+    open();
+    form().txtAnio->setText(QStringLiteral("26"));
+    handler->answer(counterQuery(3, 26), {"numero"}, {{42}});
+    handler->answer(counterQuery(1, 26), {"numero"}, {{7}});
+    handler->queries.clear();
+
+    form().cboTipo->setFocus();
+    pressKey(*form().cboTipo, Qt::Key_Down);
+    EXPECT_EQ(handler->queries, QStringList({counterQuery(3, 26), counterQuery(3, 26)}));
+    EXPECT_EQ(form().lbContador->text(), QStringLiteral("000042"));
+
+    pressKey(*form().cboTipo, Qt::Key_Down);
+    EXPECT_EQ(handler->queries.last(), counterQuery(1, 26));
+    EXPECT_EQ(form().lbContador->text(), QStringLiteral("000007"));
+}
+
+TEST_F(Eventos, CounterFailureOnTypeChangeEndsTheProgram) {
+    answerTypes();
+    open();
+    form().txtAnio->setText(QStringLiteral("año"));
+    form().cboTipo->setCurrentIndex(0);
+    emit form().cboTipo->activated(0);
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Critical);
+    EXPECT_TRUE(seams.boxes[0].text.endsWith(QStringLiteral("No coinciden los tipos linea 80")));
+    EXPECT_EQ(seams.ends, std::vector<int>({2}));
+}
+
+TEST_F(Eventos, SetRefusesWhatItCannotHandOnWithOnlyAMessage) {
+    struct Case {
+        const char* name;
+        int type;
+        QString year;
+        QString tipoNro;
+        QString message;
+    };
+    const Case cases[] = {
+        {"no type selected, bad year", -1, "año", "3", "Debe seleccionar un TIPO de operación"},
+        {"empty year", 0, "", "3", "Debe ingresar un año valido"},
+        {"year not a number", 0, "año", "3", "Debe ingresar un año valido"},
+        {"year too large", 0, "32768", "3", "Desbordamiento"},
+        {"type number not a number", 0, "26", "tres", "No coinciden los tipos"},
+    };
+    answerTypes();
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seams.boxes.clear();
+        form().cboTipo->setCurrentIndex(c.type);
+        form().cboTipoID->setItemText(0, c.tipoNro);
+        form().txtAnio->setText(c.year);
+        form().cmdSet->click();
+        ASSERT_EQ(seams.boxes.size(), 1u);
+        EXPECT_EQ(seams.boxes[0].text, c.message);
+        EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
+    }
+    EXPECT_TRUE(seams.modals.empty());
+    EXPECT_TRUE(seams.ends.empty());
+}
+
+TEST_F(Eventos, SetHandsYearAndTypeToTheCounterDialogAndRefreshesAfterIt) {
+    answerTypes();
+    answerClients();
+    open();
+    form().cboTipo->setCurrentIndex(1);
+    form().cboClientes->setCurrentIndex(1);
+    form().txtAnio->setText(QStringLiteral("26"));
+    seams.onModal = [this](QDialog&) { handler->answer(counterQuery(1, 26), {"numero"}, {{77}}); };
+
+    form().cmdSet->click();
+    ASSERT_EQ(seams.modals.size(), 1u);
+    auto& dialogo = platform::Instances::get<frmSetContador>();
+    EXPECT_EQ(seams.modals[0], &dialogo);
+    EXPECT_EQ(dialogo.Anio, 26);
+    EXPECT_EQ(dialogo.tipoNro, 1);
+    EXPECT_EQ(handler->queries.last(), counterQuery(1, 26));
+    EXPECT_EQ(form().lbContador->text(), QStringLiteral("000077"));
+
+    settle();
+    EXPECT_EQ(loads(), 2);
+    EXPECT_EQ(form().cboTipo->currentIndex(), 1);
+    EXPECT_EQ(form().cboClientes->currentIndex(), 1);
+}
+
+TEST_F(Eventos, SetWithoutTypesUsesMinusOne) {
+    open();
+    form().txtAnio->setText(QStringLiteral("26"));
+    form().cmdSet->click();
+    ASSERT_EQ(seams.modals.size(), 1u);
+    EXPECT_EQ(platform::Instances::get<frmSetContador>().tipoNro, -1);
+    EXPECT_EQ(handler->queries.last(), counterQuery(-1, 26));
+    EXPECT_TRUE(seams.boxes.empty());
+}
+
+TEST_F(Eventos, MascaraOpensTheMaskDialogAndReloadsNothing) {
+    answerTypes();
+    answerClients();
+    open();
+    form().cboTipo->setCurrentIndex(0);
+    form().cboClientes->setCurrentIndex(1);
+    const QString label = form().lbContador->text();
+
+    form().cmdMascara->click();
+    settle();
+    ASSERT_EQ(seams.modals.size(), 1u);
+    EXPECT_EQ(seams.modals[0], &platform::Instances::get<frmConfigAutonumerico>());
+    EXPECT_EQ(loads(), 2);
+    EXPECT_EQ(form().cboTipo->currentIndex(), 0);
+    EXPECT_EQ(form().cboClientes->currentIndex(), 1);
+    EXPECT_EQ(form().lbContador->text(), label);
+}
+
+TEST_F(Eventos, CancelarAndEscEndWithStatus1WithoutTouchingTheDatabase) {
+    const std::function<void(frmNuevoInterno&)> ways[] = {
+        [](frmNuevoInterno& f) { f.cmdCancelar->click(); },
+        [](frmNuevoInterno& f) { pressKey(f, Qt::Key_Escape); },
+    };
+    for (const auto& leave : ways) {
+        platform::resetEnding();
+        seams.ends.clear();
+        open();
+        form().setNumeroInterno(QStringLiteral("26/0001"));
+        const QStringList queries = handler->queries;
+
+        leave(form());
+        EXPECT_EQ(seams.ends, std::vector<int>({1}));
+        EXPECT_EQ(form().NumeroInterno(), QString());
+        EXPECT_FALSE(form().isCargado());
+        EXPECT_FALSE(form().isVisible());
+        EXPECT_EQ(handler->queries, queries);
+        EXPECT_TRUE(handler->executions.isEmpty());
+    }
+}
+
+}  // namespace

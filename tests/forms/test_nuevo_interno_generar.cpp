@@ -1,0 +1,215 @@
+#include "app/basTolvenas.h"
+#include "forms/frmNuevoInterno.h"
+#include "platform/ui/SingleInstance.h"
+#include "support/WindowFixture.h"
+
+#include <functional>
+
+namespace {
+
+const QString kTiposQuery =
+    QStringLiteral("select tiponro, descripcion from contadortipo order by descripcion");
+const QString kClientesQuery = QStringLiteral(
+    "select generadorid, Documento_Numero, NOMBRE FROM DAVOVODEZOVIDA..AGENTES WHERE GENERADORID "
+    "IN (SELECT ID_AGENTE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS WHERE ID_ROL=2) AND "
+    "DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) order by nombre");
+const QString kMaskQuery =
+    QStringLiteral("select valor from tablasistema where propiedad = 'mascara_interno'");
+const QString kInsert =
+    QStringLiteral("insert into tolvenas (Numero, clienteId, clienteCUIT) values (");
+const QString kButton = QStringLiteral(
+    "\r\n\r\nMIRTAX.frmNuevoInterno.cmdGenerar_Click.::"
+    "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:");
+
+class Generar : public WindowFixture {
+  protected:
+    frmNuevoInterno& form() { return platform::Instances::get<frmNuevoInterno>(); }
+
+    // The window loaded with `types` and one client, shown with year 26 and month 03, the first
+    // type (if any) and the client chosen.
+    void open(const QVector<QVariantList>& types, const QVariantList& client) {
+        handler->answer(kTiposQuery, {"tiponro", "descripcion"}, types);
+        handler->answer(kClientesQuery, {"generadorid", "Documento_Numero", "NOMBRE"}, {client});
+        handler->answer(kMaskQuery, {"valor"}, {{"##tipo##-##anio####mes##/##numero##|0000|"}});
+        form().show();
+        settle();
+        form().txtAnio->setText(QStringLiteral("26"));
+        form().txtMes->setText(QStringLiteral("03"));
+        form().cboTipo->setCurrentIndex(types.isEmpty() ? -1 : 0);
+        form().cboClientes->setCurrentIndex(0);
+    }
+
+    void open() { open({{3, "IVA"}, {1, "Ganancias"}}, {123, "20-12345678-9", "Zapata"}); }
+
+    void expectNothingCreated() {
+        EXPECT_TRUE(seams.ends.empty());
+        EXPECT_TRUE(form().isVisible());
+        EXPECT_TRUE(form().isCargado());
+        EXPECT_EQ(form().NumeroInterno(), QString());
+    }
+};
+
+TEST_F(Generar, ChecksWarnInOrderAndWriteNothing) {
+    struct Case {
+        const char* name;
+        bool types;
+        int type;
+        QString year;
+        int client;
+        QString warning;
+    };
+    const Case cases[] = {
+        {"type first", true, -1, "año", -1, "Debe seleccionar un TIPO de operación"},
+        {"empty year", true, 0, "", -1, "Debe ingresar un año valido"},
+        {"year of letters", true, 0, "año", -1, "Debe ingresar un año valido"},
+        {"no client", true, 0, "26", -1, "debe seleccionar un cliente"},
+        {"no types, no client", false, -1, "26", -1, "debe seleccionar un cliente"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Instances::reset();
+        seams.boxes.clear();
+        open(c.types ? QVector<QVariantList>{{3, "IVA"}} : QVector<QVariantList>{},
+             {123, "20-1", "Zapata"});
+        form().cboTipo->setCurrentIndex(c.type);
+        form().txtAnio->setText(c.year);
+        form().cboClientes->setCurrentIndex(c.client);
+
+        form().cmdGenerar->click();
+        ASSERT_EQ(seams.boxes.size(), 1u);
+        EXPECT_EQ(seams.boxes[0].text, c.warning);
+        EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
+        EXPECT_EQ(form().txtAnio->text(), c.year);
+        expectNothingCreated();
+    }
+    EXPECT_FALSE(handler->queries.contains(kMaskQuery));
+    EXPECT_TRUE(provider->calls.isEmpty());
+    EXPECT_TRUE(handler->executions.isEmpty());
+}
+
+// Pieces of a message: the failure's description, then the button's and controller's texts,
+// the controller's step and the failure's source, then " linea 20".
+QString message(const QString& description, int step, const QString& source) {
+    return description + kButton + QString::number(step) + source + QStringLiteral(" linea 20");
+}
+
+struct Failure {
+    const char* name;
+    std::function<void(frmNuevoInterno&, RecordingHandler&)> arrange;
+    QString message;
+    qsizetype reservations;
+};
+
+class GenerarFalla : public Generar, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(GenerarFalla, ShowsTheWholeChainOnceAndKeepsTheWindow) {
+    open();
+    GetParam().arrange(form(), *handler);
+    form().cmdGenerar->click();
+
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_EQ(seams.boxes[0].text, GetParam().message);
+    EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(provider->calls.size(), GetParam().reservations);
+    expectNothingCreated();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GenerarFalla,
+    ::testing::Values(Failure{"no_comma",
+                              [](frmNuevoInterno& f, RecordingHandler&) {
+                                  f.cboClientesID->setItemText(0, QStringLiteral("123"));
+                              },
+                              message("El subíndice está fuera del intervalo", 250, "Tolvenas"), 0},
+                      Failure{"client_identifier_too_large",
+                              [](frmNuevoInterno& f, RecordingHandler&) {
+                                  f.cboClientesID->setItemText(0, QStringLiteral("40000,20-1"));
+                              },
+                              message("Desbordamiento", 240, "Tolvenas"), 0},
+                      Failure{"empty_month",
+                              [](frmNuevoInterno& f, RecordingHandler&) { f.txtMes->clear(); },
+                              message("No coinciden los tipos", 260, "Tolvenas"), 0},
+                      Failure{"year_too_large",
+                              [](frmNuevoInterno& f, RecordingHandler&) {
+                                  f.txtAnio->setText(QStringLiteral("99999"));
+                              },
+                              message("Desbordamiento", 260, "Tolvenas"), 0},
+                      Failure{"insert_refused",
+                              [](frmNuevoInterno&, RecordingHandler& h) {
+                                  h.failExecutes = databaseError(QStringLiteral("duplicado"));
+                              },
+                              message("\r\nduplicado linea 70", 270,
+                                      "frmNuevoInterno.CrearInternoEnBasedeDatos.::Base"),
+                              1}),
+    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
+
+TEST_F(Generar, ComposerFailureArrivesWithStep260) {
+    open();
+    handler->answer(kMaskQuery, {"valor"}, {});
+    form().cmdGenerar->click();
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_TRUE(seams.boxes[0].text.startsWith(
+        QStringLiteral("No se encuentra la configuración de mascara para autonumerico.")));
+    EXPECT_TRUE(seams.boxes[0].text.contains(
+        kButton + QStringLiteral("260mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:20")));
+    expectNothingCreated();
+}
+
+TEST_F(Generar, PressingAgainAfterARefusedInsertTakesANewCounter) {
+    open();
+    handler->failExecutes = databaseError();
+    form().cmdGenerar->click();
+    handler->failExecutes.reset();
+    form().cmdGenerar->click();
+
+    EXPECT_EQ(provider->calls.size(), 2);
+    EXPECT_EQ(handler->executions.last(),
+              kInsert + QStringLiteral("'IVA-2603/0002',123,'20-12345678-9')"));
+    EXPECT_EQ(form().NumeroInterno(), QStringLiteral("IVA-2603/0002"));
+    EXPECT_EQ(seams.ends, std::vector<int>({0}));
+}
+
+struct Success {
+    const char* name;
+    QVector<QVariantList> types;
+    QVariantList client;
+    QString number;
+    QString insert;
+    int tipoNro;
+};
+
+class GenerarExito : public Generar, public ::testing::WithParamInterface<Success> {};
+
+TEST_P(GenerarExito, InsertsOneFolderAndEndsTheProgram) {
+    open(GetParam().types, GetParam().client);
+    form().cmdGenerar->click();
+
+    EXPECT_EQ(handler->executions, QStringList({kInsert + GetParam().insert}));
+    ASSERT_EQ(provider->calls.size(), 1);
+    EXPECT_EQ(provider->calls[0].parameters[0].value, QVariant(GetParam().tipoNro));
+    EXPECT_EQ(provider->calls[0].parameters[1].value, QVariant(263));
+    EXPECT_EQ(form().NumeroInterno(), GetParam().number);
+    EXPECT_FALSE(form().isCargado());
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_TRUE(seams.boxes.empty());
+    EXPECT_EQ(seams.ends, std::vector<int>({0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GenerarExito,
+                         ::testing::Values(Success{"quotes_doubled",
+                                                   {{3, "IVA's"}},
+                                                   {-5, "20-1'2", "O'Brien"},
+                                                   "IVA's-2603/0001",
+                                                   "'IVA''s-2603/0001',-5,'20-1''2')",
+                                                   3},
+                                           Success{"no_types_and_comma_in_tax_number",
+                                                   {},
+                                                   {123, "20,55", "Coma"},
+                                                   "-2603/0001",
+                                                   "'-2603/0001',123,'20')",
+                                                   -1}),
+                         [](const ::testing::TestParamInfo<Success>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

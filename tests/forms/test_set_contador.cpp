@@ -1,0 +1,436 @@
+#include "app/basTolvenas.h"
+#include "forms/frmSetContador.h"
+#include "platform/core/Error.h"
+#include "platform/ui/SingleInstance.h"
+#include "support/WindowFixture.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+namespace {
+
+const QString kNotANumber = QStringLiteral("debe ingresar un valor numerico");
+const QString kOutOfRange = QStringLiteral("El contador debe estar entre -2147483648 y 2147483647");
+
+QString queryOf(int tipo, int anio) {
+    return QStringLiteral("select numero from contador where tiponro = %1 and anio = %2")
+        .arg(tipo)
+        .arg(anio);
+}
+
+void pressEscape(QWidget& target) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&target, &escape);
+}
+
+void activateAgain(QWidget& window) {
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+}
+
+class SetContadorTest : public WindowFixture {
+  protected:
+    static frmSetContador& dialog() { return platform::Instances::get<frmSetContador>(); }
+
+    // The counter row of (tipo, anio); nullopt for no row.
+    void storeCounter(int tipo, int anio, const std::optional<QVariant>& numero) {
+        if (numero) {
+            handler->answer(queryOf(tipo, anio), {QStringLiteral("numero")}, {{*numero}});
+        } else {
+            handler->answerExactly(queryOf(tipo, anio), false, {}, {});
+        }
+    }
+
+    // Opens the dialog as the new-folder window does; `whileOpen` acts on it once loaded.
+    void open(std::int16_t tipo, std::int16_t anio,
+              const std::function<void(frmSetContador&)>& whileOpen = {}) {
+        seams.onModal = [&whileOpen](QDialog&) {
+            if (whileOpen) {
+                whileOpen(dialog());
+            }
+        };
+        dialog().Anio = anio;
+        dialog().tipoNro = tipo;
+        dialog().showModal();
+    }
+
+    QString textShownOnOpening(std::int16_t tipo, std::int16_t anio) {
+        QString shown;
+        open(tipo, anio, [&shown](frmSetContador& d) { shown = d.txtContador->text(); });
+        return shown;
+    }
+
+    // Opens the dialog for type 3 and year 14, types `text` and presses "Aceptar".
+    void confirm(const QString& text, const std::function<void(frmSetContador&)>& after = {}) {
+        open(3, 14, [&](frmSetContador& d) {
+            d.txtContador->setText(text);
+            d.cmdAceptar->click();
+            if (after) {
+                after(d);
+            }
+        });
+    }
+};
+
+// Loading -------------------------------------------------------------------------------------
+
+struct LoadCase {
+    const char* name;
+    std::int16_t tipo;
+    std::optional<QVariant> stored;
+    QString shown;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CounterLoad : public SetContadorTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(CounterLoad, ShowsTheStoredCounterRoundedDown) {
+    const LoadCase& c = GetParam();
+    storeCounter(c.tipo, 14, c.stored);
+
+    EXPECT_EQ(textShownOnOpening(c.tipo, 14), c.shown);
+    EXPECT_EQ(handler->queries, QStringList{queryOf(c.tipo, 14)});
+    EXPECT_TRUE(seams.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetContador, CounterLoad,
+    ::testing::Values(LoadCase{"NoRow", 3, std::nullopt, "0"}, LoadCase{"Integer", 3, 15, "15"},
+                      LoadCase{"Fraction", 3, 12.7, "12"},
+                      LoadCase{"NegativeFraction", 3, -2.5, "-3"},
+                      LoadCase{"LargestCounter", 3, 2147483647.9, "2147483647"},
+                      LoadCase{"NoTypes", -1, 8, "8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LoadFailure {
+    const char* name;
+    std::function<void(RecordingHandler&)> arrange;
+    QString description;
+};
+
+void PrintTo(const LoadFailure& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CounterLoadFailure : public SetContadorTest,
+                           public ::testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(CounterLoadFailure, ReachesTheOpenerOnceAndClosesTheDialog) {
+    const LoadFailure& c = GetParam();
+    c.arrange(*handler);
+    bool userSawTheDialog = false;
+
+    try {
+        open(3, 14, [&userSawTheDialog](frmSetContador&) { userSawTheDialog = true; });
+        FAIL() << "the opener got no error";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), platform::kPassOn);
+        EXPECT_EQ(e.description(), c.description);
+    }
+
+    EXPECT_FALSE(userSawTheDialog);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_FALSE(dialog().isCargado());
+    EXPECT_EQ(dialog().txtContador->text(), QStringLiteral("0"));
+    EXPECT_EQ(handler->queries, QStringList{queryOf(3, 14)});
+    EXPECT_TRUE(seams.boxes.empty());
+    EXPECT_TRUE(seams.ends.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetContador, CounterLoadFailure,
+    ::testing::Values(LoadFailure{"NullNumero",
+                                  [](RecordingHandler& h) {
+                                      h.answer(queryOf(3, 14), {QStringLiteral("numero")},
+                                               {{QVariant()}});
+                                  },
+                                  QStringLiteral("Uso no válido de Null")},
+                      LoadFailure{"BeyondThirtyTwoBits",
+                                  [](RecordingHandler& h) {
+                                      h.answer(queryOf(3, 14), {QStringLiteral("numero")},
+                                               {{2147483648.0}});
+                                  },
+                                  QStringLiteral("Desbordamiento")},
+                      LoadFailure{"QueryFails",
+                                  [](RecordingHandler& h) {
+                                      h.failQueries = databaseError(QStringLiteral("sin conexión"));
+                                  },
+                                  QStringLiteral("sin conexión")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SetContadorTest, AfterAFailedLoadTheNextOpeningLoadsAgain) {
+    handler->failQueries = databaseError();
+    EXPECT_THROW(open(3, 14), platform::Error);
+
+    handler->failQueries.reset();
+    storeCounter(3, 14, 9);
+    EXPECT_EQ(textShownOnOpening(3, 14), QStringLiteral("9"));
+}
+
+// Storing -------------------------------------------------------------------------------------
+
+struct StoreCase {
+    const char* name;
+    std::int16_t tipo;
+    bool rowExists;
+    QString typed;
+    QString executed;
+};
+
+void PrintTo(const StoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CounterStore : public SetContadorTest, public ::testing::WithParamInterface<StoreCase> {};
+
+TEST_P(CounterStore, WritesTheTypedValueRoundedDownAndCloses) {
+    const StoreCase& c = GetParam();
+    storeCounter(c.tipo, 14, c.rowExists ? std::optional<QVariant>(4) : std::nullopt);
+
+    open(c.tipo, 14, [&c](frmSetContador& d) {
+        d.txtContador->setText(c.typed);
+        d.cmdAceptar->click();
+    });
+
+    EXPECT_EQ(handler->executions, QStringList{c.executed});
+    EXPECT_EQ(handler->queries, (QStringList{queryOf(c.tipo, 14), queryOf(c.tipo, 14)}));
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_FALSE(dialog().isCargado());
+    EXPECT_TRUE(seams.boxes.empty());
+}
+
+QString insertOf(const char* numero, int tipo) {
+    return QStringLiteral("insert into contador (numero , tiponro , anio) values (%1,%2,14)")
+        .arg(QLatin1String(numero))
+        .arg(tipo);
+}
+
+QString updateOf(const char* numero, int tipo) {
+    return QStringLiteral("update contador set numero = %1  where tiponro = %2 and anio = 14")
+        .arg(QLatin1String(numero))
+        .arg(tipo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetContador, CounterStore,
+    ::testing::Values(StoreCase{"Insert", 3, false, "15", insertOf("15", 3)},
+                      StoreCase{"Update", 3, true, "15", updateOf("15", 3)},
+                      StoreCase{"FractionRoundedDown", 3, true, "7.9", updateOf("7", 3)},
+                      StoreCase{"NegativeFractionRoundedDown", 3, true, "-2.5", updateOf("-3", 3)},
+                      StoreCase{"BlanksAround", 3, true, "  15 ", updateOf("15", 3)},
+                      StoreCase{"Grouping", 3, true, "1,234", updateOf("1234", 3)},
+                      StoreCase{"Exponent", 3, true, "1.5E3", updateOf("1500", 3)},
+                      StoreCase{"Zero", 3, true, "0", updateOf("0", 3)},
+                      StoreCase{"MinusZero", 3, true, "-0", updateOf("0", 3)},
+                      StoreCase{"Largest", 3, true, "2147483647.5", updateOf("2147483647", 3)},
+                      StoreCase{"Smallest", 3, false, "-2147483648", insertOf("-2147483648", 3)},
+                      StoreCase{"NoTypesInsert", -1, false, "15", insertOf("15", -1)},
+                      StoreCase{"NoTypesUpdate", -1, true, "15", updateOf("15", -1)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class CounterNotANumber : public SetContadorTest, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(CounterNotANumber, WarnsThenClosesWithNothingStored) {
+    storeCounter(3, 14, 4);
+    confirm(GetParam());
+
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_EQ(seams.boxes[0].text, kNotANumber);
+    EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_FALSE(dialog().isVisible());
+    EXPECT_FALSE(dialog().isCargado());
+    EXPECT_EQ(handler->queries, QStringList{queryOf(3, 14)});
+    EXPECT_TRUE(handler->executions.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SetContador, CounterNotANumber,
+                         ::testing::Values(QString(), QStringLiteral("   "), QStringLiteral("abc"),
+                                           QStringLiteral("1.2.3"), QStringLiteral("12abc"),
+                                           QStringLiteral("1e999")));
+
+// A counter that does not fit the column is refused and the dialog stays open for a correction,
+// unlike a text that is no number at all.
+class CounterOutOfRange : public SetContadorTest, public ::testing::WithParamInterface<QString> {};
+
+TEST_P(CounterOutOfRange, IsRefusedAndTheDialogStaysOpenForCorrection) {
+    storeCounter(3, 14, 4);
+    bool openAfterRefusal = false;
+    bool cargadoAfterRefusal = false;
+    QString shownAfterRefusal;
+
+    confirm(GetParam(), [&](frmSetContador& d) {
+        openAfterRefusal = d.isVisible();
+        cargadoAfterRefusal = d.isCargado();
+        shownAfterRefusal = d.txtContador->text();
+        EXPECT_TRUE(handler->executions.isEmpty());
+        EXPECT_EQ(handler->queries, QStringList{queryOf(3, 14)});
+
+        d.txtContador->setText(QStringLiteral("21"));
+        d.cmdAceptar->click();
+    });
+
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_TRUE(cargadoAfterRefusal);
+    EXPECT_EQ(shownAfterRefusal, GetParam());
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_EQ(seams.boxes[0].text, kOutOfRange);
+    EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(handler->executions, QStringList{updateOf("21", 3)});
+    EXPECT_FALSE(dialog().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(SetContador, CounterOutOfRange,
+                         ::testing::Values(QStringLiteral("2147483648"),
+                                           QStringLiteral("-2147483649"),
+                                           QStringLiteral("-2147483648.5"),
+                                           QStringLiteral("1E15")));
+
+struct StoreFailure {
+    const char* name;
+    std::function<void(RecordingHandler&)> breakHandler;
+    QString description;
+};
+
+void PrintTo(const StoreFailure& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CounterStoreFailure : public SetContadorTest,
+                            public ::testing::WithParamInterface<StoreFailure> {};
+
+TEST_P(CounterStoreFailure, ShowsTheDescriptionAloneAndStaysOpen) {
+    storeCounter(3, 14, 4);
+    bool openAfterFailure = false;
+    bool cargadoAfterFailure = false;
+    QString shownAfterFailure;
+
+    open(3, 14, [&](frmSetContador& d) {
+        d.txtContador->setText(QStringLiteral("15"));
+        GetParam().breakHandler(*handler);
+        d.cmdAceptar->click();
+        openAfterFailure = d.isVisible();
+        cargadoAfterFailure = d.isCargado();
+        shownAfterFailure = d.txtContador->text();
+    });
+
+    EXPECT_TRUE(openAfterFailure);
+    EXPECT_TRUE(cargadoAfterFailure);
+    EXPECT_EQ(shownAfterFailure, QStringLiteral("15"));
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_EQ(seams.boxes[0].text, GetParam().description);
+    EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_TRUE(seams.ends.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetContador, CounterStoreFailure,
+    ::testing::Values(StoreFailure{"StatementFails",
+                                   [](RecordingHandler& h) {
+                                       h.failExecutes =
+                                           databaseError(QStringLiteral("clave duplicada"));
+                                   },
+                                   QStringLiteral("clave duplicada")},
+                      StoreFailure{"QueryFails",
+                                   [](RecordingHandler& h) {
+                                       h.failQueries =
+                                           databaseError(QStringLiteral("sin conexión"));
+                                   },
+                                   QStringLiteral("sin conexión")},
+                      StoreFailure{
+                          "NoHandler", [](RecordingHandler&) { basTolvenas::oManejo.reset(); },
+                          QStringLiteral("Variable de objeto o bloque With no establecido")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SetContadorTest, StoreFailureIsPassedOnWithTheRoutineAndCallerSource) {
+    handler->failExecutes = databaseError(QStringLiteral("clave duplicada"));
+    dialog().txtContador->setText(QStringLiteral("15"));
+    try {
+        dialog().establecerContador();
+        FAIL() << "no error raised";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), platform::kPassOn);
+        EXPECT_EQ(e.source(),
+                  QStringLiteral("contable.fmSetContador.establecerContador:: L:0Base"));
+        EXPECT_EQ(e.description(), QStringLiteral("clave duplicada"));
+    }
+}
+
+// Leaving and reopening ---------------------------------------------------------------------
+
+struct WayOut {
+    const char* name;
+    std::function<void(frmSetContador&)> leave;
+};
+
+void PrintTo(const WayOut& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CounterLeave : public SetContadorTest, public ::testing::WithParamInterface<WayOut> {};
+
+TEST_P(CounterLeave, StoresNothingAndTheNextOpeningReadsAgain) {
+    storeCounter(3, 14, 4);
+    storeCounter(5, 14, 40);
+    bool closedByIt = false;
+    open(3, 14, [&](frmSetContador& d) {
+        d.txtContador->setText(QStringLiteral("99"));
+        GetParam().leave(d);
+        closedByIt = !d.isVisible();
+    });
+    EXPECT_TRUE(closedByIt);
+    EXPECT_FALSE(dialog().isCargado());
+    EXPECT_TRUE(handler->executions.isEmpty());
+
+    EXPECT_EQ(textShownOnOpening(5, 14), QStringLiteral("40"));
+    EXPECT_EQ(handler->queries, (QStringList{queryOf(3, 14), queryOf(5, 14)}));
+    EXPECT_TRUE(seams.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetContador, CounterLeave,
+    ::testing::Values(WayOut{"Salir", [](frmSetContador& d) { d.cmdCancelar->click(); }},
+                      WayOut{"Escape", [](frmSetContador& d) { pressEscape(*d.txtContador); }},
+                      WayOut{"WindowClose", [](frmSetContador& d) { d.close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SetContadorTest, ActivatingAgainNeitherReadsNorTouchesTheTypedText) {
+    storeCounter(3, 14, 4);
+    QString shownAfterActivation;
+    open(3, 14, [&](frmSetContador& d) {
+        d.txtContador->setText(QStringLiteral("77"));
+        activateAgain(d);
+        shownAfterActivation = d.txtContador->text();
+    });
+
+    EXPECT_EQ(shownAfterActivation, QStringLiteral("77"));
+    EXPECT_EQ(handler->queries, QStringList{queryOf(3, 14)});
+}
+
+TEST_F(SetContadorTest, EachOpeningStartsFromTheLaidOutControls) {
+    storeCounter(3, 14, 4);
+    open(3, 14, [](frmSetContador& d) {
+        d.cmdCancelar->setFocus();
+        d.cmdCancelar->click();
+    });
+
+    handler->failQueries = databaseError();
+    EXPECT_THROW(open(3, 14), platform::Error);
+    EXPECT_EQ(dialog().txtContador->text(), QStringLiteral("0"));
+
+    handler->failQueries.reset();
+    QWidget* focusOnOpening = nullptr;
+    open(3, 14, [&focusOnOpening](frmSetContador& d) { focusOnOpening = d.focusWidget(); });
+    EXPECT_EQ(focusOnOpening, dialog().txtContador);
+}
+
+}  // namespace
