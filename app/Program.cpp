@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/basTolvenas.h"
 #include "app/frmTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/Guard.h"
@@ -19,6 +20,11 @@ void reportResult(int status, QTextStream& out) {
         out << platform::Instances::get<frmNuevoInterno>().NumeroInterno() << '\n';
         out.flush();
     }
+}
+
+void release() {
+    platform::Instances::reset();
+    basTolvenas::oManejo.reset();
 }
 
 }  // namespace program

@@ -14,4 +14,8 @@ bool start();
 // What the run leaves for scripts: the number of the folder it created, alone on a line.
 void reportResult(int status, QTextStream& out);
 
+// Releases every window and object of the run, the handler and the manager included, while
+// the application still exists.
+void release();
+
 }  // namespace program

@@ -1,7 +1,6 @@
 #include "app/Program.h"
 #include "data/Component.h"
 #include "platform/ui/Seams.h"
-#include "platform/ui/SingleInstance.h"
 
 #include <QApplication>
 
@@ -29,6 +28,6 @@ int main(int argc, char** argv) {
     const int status = program::start() ? QApplication::exec() : platform::endStatus();
     QTextStream out(stdout);
     program::reportResult(status, out);
-    platform::Instances::reset();
+    program::release();
     return status;
 }

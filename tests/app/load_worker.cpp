@@ -34,10 +34,8 @@ int main(int argc, char** argv) {
             break;
         }
     }
-    if (!seams.boxes.empty()) {
-        out << seams.boxes.front().text << '\n';
-        return 1;
-    }
-    out << "ok\n";
-    return 0;
+    const bool allCreated = seams.boxes.empty();
+    out << (allCreated ? QStringLiteral("ok") : seams.boxes.front().text) << '\n';
+    program::release();
+    return allCreated ? 0 : 1;
 }
