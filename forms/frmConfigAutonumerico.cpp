@@ -1,6 +1,7 @@
 #include "forms/frmConfigAutonumerico.h"
 
 #include "app/basTolvenas.h"
+#include "forms/MascaraInterno.h"
 #include "platform/ado/Recordset.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
@@ -15,32 +16,8 @@ using platform::linea;
 
 namespace {
 
-const QString kMascaraQuery =
-    QStringLiteral("select valor from tablasistema where propiedad = 'mascara_interno'");
 const QString kMascaraPorDefecto = QStringLiteral("##anio##/##numero##|00000|");
 const QString kCrLf = QStringLiteral("\r\n");
-
-Error mascaraNoEncontrada() {
-    return Error(54330, QStringLiteral("Obtener Mascara"),
-                 QStringLiteral("No se encuentra la configuración de mascara para autonumerico.") +
-                     kCrLf + kCrLf +
-                     QStringLiteral("En [Menu Principial] -> [Configuración] -> [Configurar "
-                                    "Mascara para autonumerico] puede carga las mascara") +
-                     kCrLf + kCrLf + kCrLf);
-}
-
-// The text without leading and trailing space characters (other white space stays).
-QString sinBlancos(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ') {
-        ++first;
-    }
-    while (last > first && text[last - 1] == u' ') {
-        --last;
-    }
-    return text.sliced(first, last - first);
-}
 
 }  // namespace
 
@@ -79,40 +56,16 @@ void frmConfigAutonumerico::cargarMascara() {
     }
 }
 
+// The dialog hands CrearRs a new, unopened record set.
 QString frmConfigAutonumerico::getMascaraNumeroInterno() {
-    return platform::withSteps(
-        [](int& step) {
-            step = 20;
-            const QString query = kMascaraQuery;
-            step = 30;
-            basTolvenas::manejo().SQL(query);
-            step = 40;
-            auto recordset = std::make_shared<platform::ado::Recordset>();
-            QString mascara;
-            if (basTolvenas::manejo().CrearRs(recordset)) {
-                step = 50;
-                mascara = sinBlancos(platform::concatText(recordset->Fields("Valor").Value()));
-            }
-            step = 70;
-            if (mascara.isEmpty()) {
-                step = 80;
-                throw mascaraNoEncontrada();
-            }
-            return mascara;
-        },
-        [](const Error& error, int step) {
-            return Error(platform::kPassOnMask,
-                         QStringLiteral("mirtax.getMascaraNumeroInterno.global [") +
-                             error.source() + QStringLiteral("]"),
-                         error.description() + linea(step));
-        });
+    return mascara::buscar(std::make_shared<platform::ado::Recordset>());
 }
 
 void frmConfigAutonumerico::controladorGuardarMascara() {
     int step = 0;
     try {
         step = 20;
-        if (sinBlancos(txtMascara->text()).isEmpty()) {
+        if (platform::trimBlanks(txtMascara->text()).isEmpty()) {
             step = 30;
             txtMascara->setText(kMascaraPorDefecto);
         }
@@ -138,7 +91,7 @@ void frmConfigAutonumerico::SaveMascaraNumeroInterno(QString& p_Mascara) {
     platform::withSteps(
         [&p_Mascara](int&) {
             p_Mascara.replace(u'\'', u' ');
-            basTolvenas::manejo().SQL(kMascaraQuery);
+            basTolvenas::manejo().SQL(mascara::kConsulta);
             std::shared_ptr<platform::ado::Recordset> recordset;
             const QString statement =
                 basTolvenas::manejo().CrearRs(recordset)

@@ -2,6 +2,7 @@
 #include "forms/frmNuevoInterno.h"
 
 #include "app/basTolvenas.h"
+#include "forms/MascaraInterno.h"
 #include "numbering/Mask.h"
 #include "platform/ado/Command.h"
 #include "platform/core/Conversions.h"
@@ -10,50 +11,9 @@
 using platform::Error;
 using platform::withSteps;
 
-namespace {
-
-const QString kMaskQuery =
-    QStringLiteral("select valor from tablasistema where propiedad = 'mascara_interno'");
-
-Error missingMask() {
-    return Error(54330, QStringLiteral("Obtener Mascara"),
-                 QStringLiteral("No se encuentra la configuración de mascara para autonumerico."
-                                "\r\n\r\n"
-                                "En [Menu Principial] -> [Configuración] -> [Configurar Mascara "
-                                "para autonumerico] puede carga las mascara\r\n\r\n\r\n"));
-}
-
-}  // namespace
-
+// The window hands CrearRs an empty record-set reference.
 QString frmNuevoInterno::getMascaraNumeroInterno() {
-    return withSteps(
-        [](int& step) {
-            step = 20;
-            const QString sql = kMaskQuery;
-            step = 30;
-            basTolvenas::manejo().SQL(sql);
-            step = 40;
-            std::shared_ptr<platform::ado::Recordset> rs;
-            const bool found = basTolvenas::manejo().CrearRs(rs);
-            QString mascara;
-            if (found) {
-                step = 50;
-                mascara = platform::trimBlanks(
-                    platform::concatText(rs->Fields(QStringLiteral("Valor")).Value()));
-            }
-            step = 70;
-            if (mascara.isEmpty()) {
-                step = 80;
-                throw missingMask();
-            }
-            return mascara;
-        },
-        [](const Error& e, int step) {
-            return Error(
-                platform::kPassOnMask,
-                QStringLiteral("mirtax.getMascaraNumeroInterno.global [") + e.source() + u']',
-                e.description() + platform::linea(step));
-        });
+    return mascara::buscar(nullptr);
 }
 
 QString frmNuevoInterno::GenerarInternoAutonumerico(std::int16_t& p_Anio, std::int16_t& p_Mes,

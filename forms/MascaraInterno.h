@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ado/Recordset.h"
+
+#include <QString>
+
+#include <memory>
+
+// The number mask kept in `tablasistema` under "mascara_interno".
+namespace mascara {
+
+inline const QString kConsulta =
+    QStringLiteral("select valor from tablasistema where propiedad = 'mascara_interno'");
+
+// The stored mask without blanks around it, read through oManejo; `recordset` is what CrearRs
+// is handed. A missing or blank mask raises error 54330; every failure is passed on with
+// number 0x80042B03, the step at which it arose and the source in brackets.
+QString buscar(std::shared_ptr<platform::ado::Recordset> recordset);
+
+}  // namespace mascara
