@@ -65,7 +65,8 @@ void TestDatabase::execute(const QString& statement) const {
 }
 
 QVariant TestDatabase::scalar(const QString& query) const {
-    auto rows = platform::ado::openSession(connectionString_)->query(query);
+    auto session = platform::ado::openSession(connectionString_);
+    auto rows = session->query(query);
     return rows->atEnd() ? QVariant() : rows->value(0);
 }
 

@@ -1,0 +1,224 @@
+// The whole program on a real database: start-up through the component, the window's loaders,
+// "Generar", the two dialogs, and data that tries to break out of its SQL literals.
+#include "TestDatabase.h"
+#include "app/Program.h"
+#include "app/basTolvenas.h"
+#include "data/Component.h"
+#include "forms/frmConfigAutonumerico.h"
+#include "forms/frmNuevoInterno.h"
+#include "forms/frmSetContador.h"
+#include "platform/ui/SingleInstance.h"
+#include "support/RecordingSeams.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class EndToEnd : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        db = TestDatabase::create(GetParam());
+        if (!db) {
+            GTEST_SKIP() << backendName(GetParam()) << " is not available";
+        }
+        QFile parameters(dir.filePath("parameters.ini"));
+        ASSERT_TRUE(parameters.open(QIODevice::WriteOnly));
+        parameters.write(("[INTERNOS]\nConnectionString=" + db->connectionString() + "\n").toUtf8());
+        parameters.close();
+        qputenv("DAM_PARAMETERS", dir.filePath("parameters.ini").toUtf8());
+        platform::Instances::reset();
+    }
+
+    void TearDown() override {
+        program::release();
+        qunsetenv("DAM_PARAMETERS");
+    }
+
+    void addType(int tiponro, const QString& descripcion) {
+        db->execute(QString("insert into contadortipo (tiponro, descripcion) values (%1, '%2')")
+                        .arg(tiponro)
+                        .arg(QString(descripcion).replace("'", "''")));
+    }
+
+    void addAgent(int id, const QVariant& cuit, const QString& nombre, int rol = 2) {
+        db->execute(QString("insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, "
+                            "NOMBRE) values (%1, %2, '%3')")
+                        .arg(id)
+                        .arg(cuit.isNull() ? QString("NULL")
+                                           : "'" + cuit.toString().replace("'", "''") + "'")
+                        .arg(QString(nombre).replace("'", "''")));
+        db->execute(QString("insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) "
+                            "values (%1, %2)")
+                        .arg(id)
+                        .arg(rol));
+    }
+
+    void setMask(const QString& mask) {
+        db->execute("insert into tablasistema (propiedad, valor) values ('mascara_interno', '" +
+                    QString(mask).replace("'", "''") + "')");
+    }
+
+    frmNuevoInterno& start() {
+        EXPECT_TRUE(program::start());
+        settle();
+        return platform::Instances::get<frmNuevoInterno>();
+    }
+
+    QStringList items(QComboBox* combo) const {
+        QStringList all;
+        for (int i = 0; i < combo->count(); ++i) {
+            all << combo->itemText(i);
+        }
+        return all;
+    }
+
+    static QString year() { return QDate::currentDate().toString("yy"); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TestDatabase> db;
+    RecordingSeams seams;
+};
+
+TEST_P(EndToEnd, WindowListsTypesAndUnregisteredClientsFromTheDatabase) {
+    addType(2, "Ganancias");
+    addType(1, "IVA");
+    addAgent(10, "20-1", "Zapata");
+    addAgent(11, "20-2", "Alvarez");
+    addAgent(12, "20-3", "Registrado");
+    addAgent(13, QVariant(), "Sin CUIT");
+    addAgent(14, "20-5", "Proveedor", 1);
+    db->execute("insert into CLIENTES (CUIT) values ('20-3'), (NULL)");
+
+    frmNuevoInterno& form = start();
+    EXPECT_EQ(items(form.cboTipo), QStringList({"Ganancias", "IVA"}));
+    EXPECT_EQ(items(form.cboTipoID), QStringList({"2", "1"}));
+    // A registered client without CUIT does not empty the list; an agent without one never
+    // passes NOT IN and stays out.
+    EXPECT_EQ(items(form.cboClientes), QStringList({"Alvarez - 20-2", "Zapata - 20-1"}));
+    EXPECT_EQ(items(form.cboClientesID), QStringList({"11,20-2", "10,20-1"}));
+    EXPECT_EQ(form.txtAnio->text(), year());
+    EXPECT_TRUE(seams.boxes.empty());
+}
+
+TEST_P(EndToEnd, GenerarStoresOneFolderAndEndsWithTheNumber) {
+    addType(1, "IVA");
+    addAgent(10, "20-1", "Zapata");
+    setMask("##tipo##-##anio##-##numero##|0000|");
+
+    frmNuevoInterno& form = start();
+    form.cboTipo->setCurrentIndex(0);
+    form.cboClientes->setCurrentIndex(0);
+    form.cmdGenerar->click();
+
+    const QString expected = "IVA-" + year() + "-0001";
+    EXPECT_TRUE(seams.boxes.empty()) << seams.boxes.front().text.toStdString();
+    EXPECT_EQ(seams.ends, std::vector<int>({program::kExitCreated}));
+    EXPECT_EQ(db->scalar("select count(*) from tolvenas").toInt(), 1);
+    EXPECT_EQ(db->scalar("select Numero from tolvenas where clienteId = 10 and clienteCUIT = '20-1'")
+                  .toString(),
+              expected);
+    QString out;
+    QTextStream stream(&out);
+    program::reportResult(seams.ends.front(), stream);
+    EXPECT_EQ(out, expected + "\n");
+}
+
+TEST_P(EndToEnd, ReservationCountsPerTypeAndCounterYear) {
+    setMask("##anio##/##numero##|000|");
+    frmNuevoInterno& form = start();
+    auto generate = [&form](std::int16_t anio, QString tipoNro) {
+        std::int16_t mes = 3;
+        QString tipo = "T";
+        return form.GenerarInternoAutonumerico(anio, mes, tipo, tipoNro);
+    };
+    EXPECT_EQ(generate(14, "2"), "14/001");
+    EXPECT_EQ(generate(14, "2"), "14/002");
+    EXPECT_EQ(generate(15, "2"), "15/001");
+    EXPECT_EQ(generate(14, "3"), "14/001");
+    EXPECT_EQ(generate(14, ""), "14/001");
+    EXPECT_EQ(generate(14, "2"), "14/003");
+    EXPECT_EQ(db->scalar("select numero from contador where tiponro = 2 and anio = 14").toInt(), 3);
+    EXPECT_EQ(db->scalar("select numero from contador where tiponro = -1 and anio = 14").toInt(), 1);
+
+    EXPECT_THROW(generate(14, "dos"), platform::Error);
+    EXPECT_EQ(db->scalar("select sum(numero) from contador").toInt(), 6);
+}
+
+TEST_P(EndToEnd, HostileTextIsStoredVerbatimAndRunsNoStatement) {
+    const QString tipo = "IVA'); delete from contador; -- ñandú «ΑΒΓ» 漢字";
+    const QString cuit = "20-1'; drop table tolvenas; --";
+    addType(1, tipo);
+    addAgent(10, cuit, "O'Brien \"Jr\" /* x */");
+    setMask("##tipo##/##numero##||");
+    db->execute("insert into contador (numero, tiponro, anio) values (7, 9, 9)");
+
+    frmNuevoInterno& form = start();
+    EXPECT_EQ(form.cboTipo->itemText(0), tipo);
+    EXPECT_EQ(form.cboClientes->itemText(0), "O'Brien \"Jr\" /* x */ - " + cuit);
+    form.cboTipo->setCurrentIndex(0);
+    form.cboClientes->setCurrentIndex(0);
+    form.cmdGenerar->click();
+
+    EXPECT_EQ(seams.ends, std::vector<int>({program::kExitCreated}));
+    EXPECT_EQ(db->scalar("select Numero from tolvenas").toString(), tipo + "/1");
+    EXPECT_EQ(db->scalar("select clienteCUIT from tolvenas").toString(), cuit.left(15).trimmed());
+    EXPECT_EQ(db->scalar("select numero from contador where tiponro = 9").toInt(), 7);
+}
+
+TEST_P(EndToEnd, MaskDialogStoresTheMaskTheNextGenerarUses) {
+    addType(1, "IVA");
+    addAgent(10, "20-1", "Zapata");
+    frmNuevoInterno& form = start();
+
+    seams.onModal = [](QDialog& dialog) {
+        auto& mask = static_cast<frmConfigAutonumerico&>(dialog);
+        mask.txtMascara->setText("F'##numero##|00|");
+        mask.cmdAceptar->click();
+    };
+    form.cmdMascara->click();
+    ASSERT_EQ(seams.boxes.size(), 1u);  // the missing mask, shown when the dialog opened
+    EXPECT_EQ(db->scalar("select valor from tablasistema where propiedad = 'mascara_interno'").toString(),
+              "F ##numero##|00|");
+
+    form.cboTipo->setCurrentIndex(0);
+    form.cboClientes->setCurrentIndex(0);
+    form.cmdGenerar->click();
+    EXPECT_EQ(db->scalar("select Numero from tolvenas").toString(), "F 01");
+}
+
+TEST_P(EndToEnd, CounterDialogOverwritesTheCounterTheLabelShows) {
+    addType(3, "IVA");
+    frmNuevoInterno& form = start();
+    form.txtAnio->setText("14");
+    form.cboTipo->setCurrentIndex(0);
+
+    seams.onModal = [](QDialog& dialog) {
+        auto& counter = static_cast<frmSetContador&>(dialog);
+        EXPECT_EQ(counter.txtContador->text(), "0");
+        counter.txtContador->setText("41");
+        counter.cmdAceptar->click();
+    };
+    form.cmdSet->click();
+    EXPECT_EQ(form.lbContador->text(), "000041");
+
+    seams.onModal = [](QDialog& dialog) {
+        auto& counter = static_cast<frmSetContador&>(dialog);
+        EXPECT_EQ(counter.txtContador->text(), "41");
+        counter.txtContador->setText("99");
+        counter.cmdAceptar->click();
+    };
+    form.cmdSet->click();
+    EXPECT_EQ(form.lbContador->text(), "000099");
+    EXPECT_EQ(db->scalar("select count(*) from contador").toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, EndToEnd, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
+                         [](const ::testing::TestParamInfo<Backend>& info) {
+                             return std::string(backendName(info.param));
+                         });
+
+}  // namespace
