@@ -16,7 +16,7 @@ bool start() {
 }
 
 void reportResult(int status, QTextStream& out) {
-    if (status == kExitCreated && platform::Instances::exists<frmNuevoInterno>()) {
+    if (status == platform::kExitCreated && platform::Instances::exists<frmNuevoInterno>()) {
         out << platform::Instances::get<frmNuevoInterno>().NumeroInterno() << '\n';
         out.flush();
     }

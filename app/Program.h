@@ -5,9 +5,6 @@
 // The run of the program: start-up, the event loop, and what it reports when it ends.
 namespace program {
 
-inline constexpr int kExitCreated = 0;
-inline constexpr int kExitCancelled = 1;
-
 // Loads the start-up window; false when the start-up already ended the program.
 bool start();
 

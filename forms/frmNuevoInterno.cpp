@@ -13,11 +13,6 @@
 
 using platform::guarded;
 
-namespace {
-// The program's exit status when the user leaves without creating a folder.
-constexpr int kExitCancelled = 1;
-}  // namespace
-
 frmNuevoInterno::frmNuevoInterno() {
     setupUi(*this);
 
@@ -109,5 +104,5 @@ void frmNuevoInterno::cmdCancelar_Click() {
     setNumeroInterno(QString());
     cargado = false;
     hide();
-    platform::End(kExitCancelled);
+    platform::End(platform::kExitCancelled);
 }

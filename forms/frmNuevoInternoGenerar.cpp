@@ -12,9 +12,6 @@ using platform::Error;
 
 namespace {
 
-// The program's exit status once the folder has been created.
-constexpr int kExitCreated = 0;
-
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The pieces of `text` between commas; an empty text has none.
@@ -112,7 +109,7 @@ void frmNuevoInterno::controladorGenerarInterno() {
             step = 300;
             hide();
             step = 305;
-            platform::End(kExitCreated);
+            platform::End(platform::kExitCreated);
         },
         [](const Error& error, int step) {
             return Error(platform::kPassOn,

@@ -14,8 +14,6 @@ void guard(const std::function<void()>& handler);
 // then the program ends with status 2.
 void reportUnhandled(const Error& error);
 
-inline constexpr int kExitUnhandledError = 2;
-
 // A slot that runs `handler` of `object` through the guard.
 template <typename Object>
 auto guarded(Object* object, void (Object::*handler)()) {

@@ -10,6 +10,11 @@ namespace platform {
 
 enum class MsgIcon { None, Exclamation, Critical };
 
+// How a run ends: a folder was created, the user left, or an error no routine handled.
+inline constexpr int kExitCreated = 0;
+inline constexpr int kExitCancelled = 1;
+inline constexpr int kExitUnhandledError = 2;
+
 class Seams {
 public:
     virtual ~Seams() = default;

@@ -116,7 +116,7 @@ TEST_P(EndToEnd, GenerarStoresOneFolderAndEndsWithTheNumber) {
 
     const QString expected = "IVA-" + year() + "-0001";
     EXPECT_TRUE(seams.boxes.empty()) << seams.boxes.front().text.toStdString();
-    EXPECT_EQ(seams.ends, std::vector<int>({program::kExitCreated}));
+    EXPECT_EQ(seams.ends, std::vector<int>({platform::kExitCreated}));
     EXPECT_EQ(db->scalar("select count(*) from tolvenas").toInt(), 1);
     EXPECT_EQ(db->scalar("select Numero from tolvenas where clienteId = 10 and clienteCUIT = '20-1'")
                   .toString(),
@@ -163,7 +163,7 @@ TEST_P(EndToEnd, HostileTextIsStoredVerbatimAndRunsNoStatement) {
     form.cboClientes->setCurrentIndex(0);
     form.cmdGenerar->click();
 
-    EXPECT_EQ(seams.ends, std::vector<int>({program::kExitCreated}));
+    EXPECT_EQ(seams.ends, std::vector<int>({platform::kExitCreated}));
     EXPECT_EQ(db->scalar("select Numero from tolvenas").toString(), tipo + "/1");
     EXPECT_EQ(db->scalar("select clienteCUIT from tolvenas").toString(), cuit.left(15).trimmed());
     EXPECT_EQ(db->scalar("select numero from contador where tiponro = 9").toInt(), 7);

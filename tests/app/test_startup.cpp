@@ -108,11 +108,11 @@ TEST_F(Startup, CrearReplacesTheHandlerWithoutReloadingTheOpenWindow) {
 
 TEST_F(Startup, ReportsTheCreatedNumberOnlyWhenAFolderWasCreated) {
     platform::Instances::get<frmNuevoInterno>().setNumeroInterno("IVA-2026-0007");
-    for (const int status : {program::kExitCreated, program::kExitCancelled, 2}) {
+    for (const int status : {platform::kExitCreated, platform::kExitCancelled, 2}) {
         QString text;
         QTextStream out(&text);
         program::reportResult(status, out);
-        EXPECT_EQ(text, status == program::kExitCreated ? QString("IVA-2026-0007\n") : QString());
+        EXPECT_EQ(text, status == platform::kExitCreated ? QString("IVA-2026-0007\n") : QString());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/Component.h"
 #include "data/Schema.h"
+#include "platform/ado/Command.h"
 #include "platform/ado/Provider.h"
 
 #include <QCoreApplication>
@@ -72,4 +73,23 @@ QVariant TestDatabase::scalar(const QString& query) const {
 
 const char* backendName(Backend backend) {
     return backend == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+int reserveCounter(const QString& connectionString, const QVariant& tiponro, int anio) {
+    using namespace platform::ado;
+    auto connection = std::make_shared<Connection>();
+    connection->setConnectionString(connectionString);
+    connection->Open();
+    Command command;
+    command.setActiveConnection(connection);
+    command.CommandType = adCmdStoredProc;
+    command.CommandText = QStringLiteral("generarContadorInterno");
+    command.parameters().Append(
+        command.CreateParameter(QStringLiteral("@tiponro"), adInteger, adParamInput, 0, tiponro));
+    command.parameters().Append(
+        command.CreateParameter(QStringLiteral("@anio"), adInteger, adParamInput, 0, anio));
+    command.parameters().Append(
+        command.CreateParameter(QStringLiteral("@ultimonumero"), adInteger, adParamOutput, 0));
+    command.Execute();
+    return command.parameters()(QStringLiteral("@ultimonumero")).value.toInt();
 }

@@ -27,3 +27,7 @@ protected:
 };
 
 const char* backendName(Backend backend);
+
+// Reserves one counter value the way the program does: a connection of its own and the
+// stored procedure with its output parameter.
+int reserveCounter(const QString& connectionString, const QVariant& tiponro, int anio);

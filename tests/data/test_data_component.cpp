@@ -103,30 +103,13 @@ TEST_P(DatabaseHandler, AssemblyConnectionOpensASeparateConnectionToTheSameDatab
     ASSERT_TRUE(crearRs("select valor from tablasistema where propiedad = 'k'", rs));
 }
 
-// Reserves one counter value the way the program does.
-int reserve(const QString& connectionString, const QVariant& tiponro, int anio) {
-    using namespace platform::ado;
-    auto connection = std::make_shared<Connection>();
-    connection->setConnectionString(connectionString);
-    connection->Open();
-    Command command;
-    command.setActiveConnection(connection);
-    command.CommandType = adCmdStoredProc;
-    command.CommandText = "generarContadorInterno";
-    command.parameters().Append(command.CreateParameter("@tiponro", adInteger, adParamInput, 0, tiponro));
-    command.parameters().Append(command.CreateParameter("@anio", adInteger, adParamInput, 0, anio));
-    command.parameters().Append(command.CreateParameter("@ultimonumero", adInteger, adParamOutput, 0));
-    command.Execute();
-    return command.parameters()("@ultimonumero").value.toInt();
-}
-
 TEST_P(DatabaseHandler, CounterProcedureCountsPerTypeAndYear) {
     const QString cs = db->connectionString();
-    EXPECT_EQ(reserve(cs, 2, 14), 1);
-    EXPECT_EQ(reserve(cs, 2, 14), 2);
-    EXPECT_EQ(reserve(cs, 2, 15), 1);
-    EXPECT_EQ(reserve(cs, 3, 14), 1);
-    EXPECT_EQ(reserve(cs, 2, 14), 3);
+    EXPECT_EQ(reserveCounter(cs, 2, 14), 1);
+    EXPECT_EQ(reserveCounter(cs, 2, 14), 2);
+    EXPECT_EQ(reserveCounter(cs, 2, 15), 1);
+    EXPECT_EQ(reserveCounter(cs, 3, 14), 1);
+    EXPECT_EQ(reserveCounter(cs, 2, 14), 3);
     EXPECT_EQ(db->scalar("select numero from contador where tiponro = 2 and anio = 14").toInt(), 3);
 }
 
@@ -137,7 +120,7 @@ TEST_P(DatabaseHandler, ConcurrentReservationsNeverShareAValue) {
     const QString cs = db->connectionString();
     auto work = [&cs](std::vector<int>& got) {
         for (int i = 0; i < kPerThread; ++i) {
-            got.push_back(reserve(cs, 7, 26));
+            got.push_back(reserveCounter(cs, 7, 26));
         }
     };
     std::thread a(work, std::ref(first));

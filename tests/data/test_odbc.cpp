@@ -8,21 +8,6 @@ namespace {
 
 using namespace platform::ado;
 
-int reserve(const QString& connectionString, int tiponro, int anio) {
-    auto connection = std::make_shared<Connection>();
-    connection->setConnectionString(connectionString);
-    connection->Open();
-    Command command;
-    command.setActiveConnection(connection);
-    command.CommandType = adCmdStoredProc;
-    command.CommandText = "generarContadorInterno";
-    command.parameters().Append(command.CreateParameter("@tiponro", adInteger, adParamInput, 0, tiponro));
-    command.parameters().Append(command.CreateParameter("@anio", adInteger, adParamInput, 0, anio));
-    command.parameters().Append(command.CreateParameter("@ultimonumero", adInteger, adParamOutput, 0));
-    command.Execute();
-    return command.parameters()("@ultimonumero").value.toInt();
-}
-
 // The ODBC path with its {call} and output parameter, through the PostgreSQL ODBC driver.
 TEST(Odbc, CallsTheCounterProcedureWithAnOutputParameter) {
     auto db = TestDatabase::create(Backend::PostgreSQL);
@@ -34,9 +19,9 @@ TEST(Odbc, CallsTheCounterProcedureWithAnOutputParameter) {
         QStringLiteral("Provider=ODBC;Driver={PostgreSQL Unicode};Servername=%1;Port=%2;Database=%3;"
                        "Username=%4")
             .arg(pg.value("Host"), pg.value("Port"), pg.value("Database"), pg.value("User Id"));
-    EXPECT_EQ(reserve(odbc, 4, 26), 1);
-    EXPECT_EQ(reserve(odbc, 4, 26), 2);
-    EXPECT_EQ(reserve(db->connectionString(), 4, 26), 3);
+    EXPECT_EQ(reserveCounter(odbc, 4, 26), 1);
+    EXPECT_EQ(reserveCounter(odbc, 4, 26), 2);
+    EXPECT_EQ(reserveCounter(db->connectionString(), 4, 26), 3);
 
     data::clManejo handler(odbc);
     handler.SQL("insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-1',5,'20-1')");

@@ -1,3 +1,4 @@
+#include "Statements.h"
 #include "app/basTolvenas.h"
 #include "forms/frmConfigAutonumerico.h"
 #include "platform/core/Error.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-const QString kQuery =
-    QStringLiteral("select valor from tablasistema where propiedad = 'mascara_interno'");
 const QString kDefault = QStringLiteral("##anio##/##numero##|00000|");
 const QString kDesignText = QStringLiteral("txtMascara");
 
@@ -58,9 +57,9 @@ class ConfigAutonumericoTest : public WindowFixture {
     // The stored row's valor; nullopt for no row.
     void storeRow(const std::optional<QVariant>& valor) {
         if (valor) {
-            handler->answer(kQuery, {QStringLiteral("valor")}, {{*valor}});
+            handler->answer(statements::kMascara, {QStringLiteral("valor")}, {{*valor}});
         } else {
-            handler->answerExactly(kQuery, false, {}, {});
+            handler->answerExactly(statements::kMascara, false, {}, {});
         }
     }
 
@@ -102,7 +101,7 @@ TEST_P(MaskLoad, ShowsTheStoredMaskOrWarnsThatItIsMissing) {
 
     EXPECT_EQ(textShownOnOpening(), c.shown);
 
-    EXPECT_EQ(handler->queries, QStringList{kQuery});
+    EXPECT_EQ(handler->queries, QStringList{statements::kMascara});
     if (c.missing) {
         ASSERT_EQ(seams.boxes.size(), 1u);
         EXPECT_EQ(seams.boxes[0].text, kNotFoundBox);
@@ -156,9 +155,11 @@ TEST_P(MaskLookupFailure, IsPassedOnWithTheStepWhereItArose) {
 INSTANTIATE_TEST_SUITE_P(
     ConfigAutonumerico, MaskLookupFailure,
     ::testing::Values(
-        LookupFailure{"NoRow", [](RecordingHandler& h) { h.answerExactly(kQuery, false, {}, {}); },
-                      QStringLiteral("mirtax.getMascaraNumeroInterno.global [Obtener Mascara]"),
-                      kNotFound + QStringLiteral(" linea 80")},
+        LookupFailure{
+            "NoRow",
+            [](RecordingHandler& h) { h.answerExactly(statements::kMascara, false, {}, {}); },
+            QStringLiteral("mirtax.getMascaraNumeroInterno.global [Obtener Mascara]"),
+            kNotFound + QStringLiteral(" linea 80")},
         LookupFailure{"QueryFails", [](RecordingHandler& h) { h.failQueries = databaseError(); },
                       QStringLiteral("mirtax.getMascaraNumeroInterno.global [Base]"),
                       QStringLiteral("falla linea 40")},
@@ -167,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("Variable de objeto o bloque With no establecido linea 30")},
         LookupFailure{"FoundWithoutCurrentRow",
                       [](RecordingHandler& h) {
-                          h.answerExactly(kQuery, true, {QStringLiteral("valor")}, {});
+                          h.answerExactly(statements::kMascara, true, {QStringLiteral("valor")},
+                                          {});
                       },
                       QStringLiteral("mirtax.getMascaraNumeroInterno.global [ADODB.Recordset]"),
                       QStringLiteral("BOF o EOF es True, o el registro actual se eliminó; la "
@@ -224,7 +226,7 @@ TEST_P(MaskStore, StoresTheConfirmedTextAndCloses) {
     });
 
     EXPECT_EQ(handler->executions, QStringList{c.executed});
-    EXPECT_EQ(handler->queries, (QStringList{kQuery, kQuery}));
+    EXPECT_EQ(handler->queries, (QStringList{statements::kMascara, statements::kMascara}));
     EXPECT_EQ(dialog().txtMascara->text(), c.shownAfter);
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_FALSE(dialog().isCargado());
@@ -370,7 +372,7 @@ TEST_P(MaskLeave, StoresNothingAndTheNextOpeningReadsAgain) {
 
     storeRow(QStringLiteral("##anio##/##numero##|000|"));
     EXPECT_EQ(textShownOnOpening(), QStringLiteral("##anio##/##numero##|000|"));
-    EXPECT_EQ(handler->queries, (QStringList{kQuery, kQuery}));
+    EXPECT_EQ(handler->queries, (QStringList{statements::kMascara, statements::kMascara}));
     EXPECT_TRUE(seams.boxes.empty());
 }
 
@@ -392,7 +394,7 @@ TEST_F(ConfigAutonumericoTest, ActivatingAgainNeitherReadsNorTouchesTheTypedText
     });
 
     EXPECT_EQ(shownAfterActivation, QStringLiteral("a medio escribir"));
-    EXPECT_EQ(handler->queries, QStringList{kQuery});
+    EXPECT_EQ(handler->queries, QStringList{statements::kMascara});
 }
 
 TEST_F(ConfigAutonumericoTest, EachOpeningStartsFromTheLaidOutControls) {

@@ -1,3 +1,4 @@
+#include "Statements.h"
 #include "app/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/SingleInstance.h"
@@ -9,12 +10,6 @@
 
 namespace {
 
-const QString kTiposQuery =
-    QStringLiteral("select tiponro, descripcion from contadortipo order by descripcion");
-const QString kClientesQuery = QStringLiteral(
-    "select generadorid, Documento_Numero, NOMBRE FROM DAVOVODEZOVIDA..AGENTES WHERE GENERADORID "
-    "IN (SELECT ID_AGENTE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS WHERE ID_ROL=2) AND "
-    "DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) order by nombre");
 const QStringList kTipoFields = {QStringLiteral("tiponro"), QStringLiteral("descripcion")};
 const QStringList kClienteFields = {QStringLiteral("generadorid"),
                                     QStringLiteral("Documento_Numero"), QStringLiteral("NOMBRE")};
@@ -45,7 +40,7 @@ class Carga : public WindowFixture {
 
     // Types 3 "IVA" and 1 "Ganancias" loaded, the first selected, year 26.
     void selectType() {
-        handler->answer(kTiposQuery, kTipoFields,
+        handler->answer(statements::kTipos, kTipoFields,
                         {{3, QStringLiteral("IVA")}, {1, QStringLiteral("Ganancias")}});
         form().CargaDatosFormulario();
         form().cboTipo->setCurrentIndex(0);
@@ -54,7 +49,7 @@ class Carga : public WindowFixture {
 };
 
 TEST_F(Carga, TypesLoaderFillsDateAndParallelListsInResultOrder) {
-    handler->answer(kTiposQuery, kTipoFields,
+    handler->answer(statements::kTipos, kTipoFields,
                     {{7, QStringLiteral("Sueldos")},
                      {2, QStringLiteral("Alta")},
                      {QVariant(), QStringLiteral("Sin número")},
@@ -68,7 +63,7 @@ TEST_F(Carga, TypesLoaderFillsDateAndParallelListsInResultOrder) {
               QStringLiteral("%1").arg(today.year() % 100, 2, 10, QLatin1Char('0')));
     EXPECT_EQ(form().txtMes->text(),
               QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
-    EXPECT_EQ(handler->queries, QStringList({kTiposQuery, kTiposQuery}));
+    EXPECT_EQ(handler->queries, QStringList({statements::kTipos, statements::kTipos}));
     EXPECT_EQ(entries(*form().cboTipoID), QStringList({"7", "2", "", "9"}));
     EXPECT_EQ(entries(*form().cboTipo), QStringList({"Sueldos", "Alta", "Sin número", ""}));
     EXPECT_EQ(form().cboTipo->currentIndex(), -1);
@@ -78,7 +73,7 @@ TEST_F(Carga, TypesLoaderFillsDateAndParallelListsInResultOrder) {
 
 TEST_F(Carga, TypesLoaderShowsItsOwnFailureAndKeepsWhatItRead) {
     // The second row's description cannot become text: its number is listed, it is not.
-    handler->answer(kTiposQuery, kTipoFields,
+    handler->answer(statements::kTipos, kTipoFields,
                     {{7, QStringLiteral("Sueldos")}, {2, QDate(2026, 3, 1)}, {4, "Otro"}});
     form().CargaDatosFormulario();
 
@@ -98,7 +93,7 @@ TEST_F(Carga, TypesLoaderShowsItsOwnFailureAndKeepsWhatItRead) {
 }
 
 TEST_F(Carga, ClientsLoaderListsNameAndTaxNumberWithCutThenTrimmedKey) {
-    handler->answer(kClientesQuery, kClienteFields,
+    handler->answer(statements::kClientes, kClienteFields,
                     {{12, QStringLiteral("20-12345678-901"), QStringLiteral("Zapata SA")},
                      {5, QStringLiteral("20-12345678-90123"), QStringLiteral("Alvarez")},
                      {8, QStringLiteral(" 27-1234567-8   x"), QStringLiteral("Blanco")},
@@ -108,7 +103,7 @@ TEST_F(Carga, ClientsLoaderListsNameAndTaxNumberWithCutThenTrimmedKey) {
         form().controladorCargarClientes();
     }
 
-    EXPECT_EQ(handler->queries, QStringList({kClientesQuery, kClientesQuery}));
+    EXPECT_EQ(handler->queries, QStringList({statements::kClientes, statements::kClientes}));
     EXPECT_EQ(entries(*form().cboClientes),
               QStringList({"Zapata SA - 20-12345678-901", "Alvarez - 20-12345678-90123",
                            "Blanco -  27-1234567-8   x", " - 30-7", "Sin CUIT - "}));
@@ -121,9 +116,9 @@ TEST_F(Carga, ClientsLoaderListsNameAndTaxNumberWithCutThenTrimmedKey) {
 }
 
 TEST_F(Carga, ClientsLoaderClearsItsListsEvenWithoutRows) {
-    handler->answer(kClientesQuery, kClienteFields, {{1, QStringLiteral("20-1"), "Uno"}});
+    handler->answer(statements::kClientes, kClienteFields, {{1, QStringLiteral("20-1"), "Uno"}});
     form().controladorCargarClientes();
-    handler->answer(kClientesQuery, kClienteFields, {});
+    handler->answer(statements::kClientes, kClienteFields, {});
     form().controladorCargarClientes();
 
     EXPECT_EQ(form().cboClientes->count(), 0);

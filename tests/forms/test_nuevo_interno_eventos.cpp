@@ -1,3 +1,4 @@
+#include "Statements.h"
 #include "app/basTolvenas.h"
 #include "forms/frmConfigAutonumerico.h"
 #include "forms/frmNuevoInterno.h"
@@ -9,13 +10,6 @@
 #include <QKeyEvent>
 
 namespace {
-
-const QString kTiposQuery =
-    QStringLiteral("select tiponro, descripcion from contadortipo order by descripcion");
-const QString kClientesQuery = QStringLiteral(
-    "select generadorid, Documento_Numero, NOMBRE FROM DAVOVODEZOVIDA..AGENTES WHERE GENERADORID "
-    "IN (SELECT ID_AGENTE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS WHERE ID_ROL=2) AND "
-    "DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) order by nombre");
 
 QString counterQuery(int tipoNro, int anio) {
     return QStringLiteral("select numero from contador  where tiponro = %1 and anio = %2")
@@ -35,11 +29,12 @@ class Eventos : public WindowFixture {
     frmNuevoInterno& form() { return platform::Instances::get<frmNuevoInterno>(); }
 
     void answerTypes() {
-        handler->answer(kTiposQuery, {"tiponro", "descripcion"}, {{3, "IVA"}, {1, "Ganancias"}});
+        handler->answer(statements::kTipos, {"tiponro", "descripcion"},
+                        {{3, "IVA"}, {1, "Ganancias"}});
     }
 
     void answerClients() {
-        handler->answer(kClientesQuery, {"generadorid", "Documento_Numero", "NOMBRE"},
+        handler->answer(statements::kClientes, {"generadorid", "Documento_Numero", "NOMBRE"},
                         {{12, "20-1", "Zapata"}, {5, "20-2", "Alvarez"}});
     }
 
@@ -50,7 +45,8 @@ class Eventos : public WindowFixture {
     }
 
     int loads() const {
-        return int(handler->queries.count(kTiposQuery) + handler->queries.count(kClientesQuery));
+        return int(handler->queries.count(statements::kTipos) +
+                   handler->queries.count(statements::kClientes));
     }
 };
 
@@ -58,7 +54,7 @@ TEST_F(Eventos, FirstActivationLoadsTypesThenClientsOnce) {
     answerTypes();
     answerClients();
     open();
-    EXPECT_EQ(handler->queries, QStringList({kTiposQuery, kClientesQuery}));
+    EXPECT_EQ(handler->queries, QStringList({statements::kTipos, statements::kClientes}));
     EXPECT_TRUE(form().isCargado());
     EXPECT_EQ(form().cboTipo->count(), 2);
     EXPECT_EQ(form().cboClientes->count(), 2);

@@ -1,3 +1,4 @@
+#include "Statements.h"
 #include "app/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/SingleInstance.h"
@@ -7,14 +8,6 @@
 
 namespace {
 
-const QString kTiposQuery =
-    QStringLiteral("select tiponro, descripcion from contadortipo order by descripcion");
-const QString kClientesQuery = QStringLiteral(
-    "select generadorid, Documento_Numero, NOMBRE FROM DAVOVODEZOVIDA..AGENTES WHERE GENERADORID "
-    "IN (SELECT ID_AGENTE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS WHERE ID_ROL=2) AND "
-    "DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) order by nombre");
-const QString kMaskQuery =
-    QStringLiteral("select valor from tablasistema where propiedad = 'mascara_interno'");
 const QString kInsert =
     QStringLiteral("insert into tolvenas (Numero, clienteId, clienteCUIT) values (");
 const QString kButton = QStringLiteral(
@@ -28,9 +21,11 @@ class Generar : public WindowFixture {
     // The window loaded with `types` and one client, shown with year 26 and month 03, the first
     // type (if any) and the client chosen.
     void open(const QVector<QVariantList>& types, const QVariantList& client) {
-        handler->answer(kTiposQuery, {"tiponro", "descripcion"}, types);
-        handler->answer(kClientesQuery, {"generadorid", "Documento_Numero", "NOMBRE"}, {client});
-        handler->answer(kMaskQuery, {"valor"}, {{"##tipo##-##anio####mes##/##numero##|0000|"}});
+        handler->answer(statements::kTipos, {"tiponro", "descripcion"}, types);
+        handler->answer(statements::kClientes, {"generadorid", "Documento_Numero", "NOMBRE"},
+                        {client});
+        handler->answer(statements::kMascara, {"valor"},
+                        {{"##tipo##-##anio####mes##/##numero##|0000|"}});
         form().show();
         settle();
         form().txtAnio->setText(QStringLiteral("26"));
@@ -82,7 +77,7 @@ TEST_F(Generar, ChecksWarnInOrderAndWriteNothing) {
         EXPECT_EQ(form().txtAnio->text(), c.year);
         expectNothingCreated();
     }
-    EXPECT_FALSE(handler->queries.contains(kMaskQuery));
+    EXPECT_FALSE(handler->queries.contains(statements::kMascara));
     EXPECT_TRUE(provider->calls.isEmpty());
     EXPECT_TRUE(handler->executions.isEmpty());
 }
@@ -145,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Generar, ComposerFailureArrivesWithStep260) {
     open();
-    handler->answer(kMaskQuery, {"valor"}, {});
+    handler->answer(statements::kMascara, {"valor"}, {});
     form().cmdGenerar->click();
     ASSERT_EQ(seams.boxes.size(), 1u);
     EXPECT_TRUE(seams.boxes[0].text.startsWith(

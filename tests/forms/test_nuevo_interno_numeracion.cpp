@@ -1,3 +1,4 @@
+#include "Statements.h"
 #include "app/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ado/Command.h"
@@ -6,8 +7,6 @@
 
 namespace {
 
-const QString kMaskQuery =
-    QStringLiteral("select valor from tablasistema where propiedad = 'mascara_interno'");
 const QString kMissingMask = QStringLiteral(
     "No se encuentra la configuración de mascara para autonumerico.\r\n\r\n"
     "En [Menu Principial] -> [Configuración] -> [Configurar Mascara para autonumerico] puede "
@@ -18,7 +17,7 @@ class Numeracion : public WindowFixture {
     frmNuevoInterno& form() { return platform::Instances::get<frmNuevoInterno>(); }
 
     void storeMask(const QVariant& mask) {
-        handler->answer(kMaskQuery, {QStringLiteral("valor")}, {{mask}});
+        handler->answer(statements::kMascara, {QStringLiteral("valor")}, {{mask}});
     }
 
     QString generate(std::int16_t anio, std::int16_t mes, QString tipo, QString tipoNro) {
@@ -40,7 +39,7 @@ TEST_F(Numeracion, MaskIsReadTrimmedOnEveryCall) {
     storeMask(QStringLiteral("  ##numero##|00|  "));
     EXPECT_EQ(form().getMascaraNumeroInterno(), QStringLiteral("##numero##|00|"));
     EXPECT_EQ(form().getMascaraNumeroInterno(), QStringLiteral("##numero##|00|"));
-    EXPECT_EQ(handler->queries, QStringList({kMaskQuery, kMaskQuery}));
+    EXPECT_EQ(handler->queries, QStringList({statements::kMascara, statements::kMascara}));
 }
 
 TEST_F(Numeracion, MissingMaskIsReportedFromStep80) {
@@ -50,11 +49,13 @@ TEST_F(Numeracion, MissingMaskIsReportedFromStep80) {
     };
     const Case cases[] = {
         {"no row", [](RecordingHandler&) {}},
-        {"null", [](RecordingHandler& h) { h.answer(kMaskQuery, {"valor"}, {{QVariant()}}); }},
-        {"blanks", [](RecordingHandler& h) { h.answer(kMaskQuery, {"valor"}, {{"   "}}); }},
+        {"null",
+         [](RecordingHandler& h) { h.answer(statements::kMascara, {"valor"}, {{QVariant()}}); }},
+        {"blanks",
+         [](RecordingHandler& h) { h.answer(statements::kMascara, {"valor"}, {{"   "}}); }},
         {"row but false",
          [](RecordingHandler& h) {
-             h.answerExactly(kMaskQuery, false, {"valor"}, {{"##numero##||"}});
+             h.answerExactly(statements::kMascara, false, {"valor"}, {{"##numero##||"}});
          }},
     };
     for (const Case& c : cases) {
@@ -75,7 +76,7 @@ TEST_F(Numeracion, MissingMaskIsReportedFromStep80) {
 }
 
 TEST_F(Numeracion, MaskLookupFailuresCarryTheirStep) {
-    handler->answerExactly(kMaskQuery, true, {QStringLiteral("valor")}, {});
+    handler->answerExactly(statements::kMascara, true, {QStringLiteral("valor")}, {});
     try {
         form().getMascaraNumeroInterno();
         ADD_FAILURE() << "no failure";
