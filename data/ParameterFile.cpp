@@ -1,6 +1,7 @@
 #include "data/ParameterFile.h"
 
 #include "data/Errors.h"
+#include "platform/ado/Provider.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,28 @@ ParameterFile ParameterFile::read(const QString& path) {
         throw componentError(QStringLiteral("No se puede leer el archivo de parámetros %1: %2")
                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
-    return parse(QString::fromUtf8(file.readAll()));
+    ParameterFile parameters = parse(QString::fromUtf8(file.readAll()));
+    // Like libpq with its password file: a password others can read is refused.
+    const bool othersCanRead =
+        file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (othersCanRead && parameters.holdsPassword()) {
+        throw componentError(
+            QStringLiteral("El archivo de parámetros %1 contiene una contraseña y otros usuarios "
+                           "pueden leerlo. Quite esos permisos con: chmod 600 %1")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+    return parameters;
+}
+
+bool ParameterFile::holdsPassword() const {
+    for (const QString& connectionString : connectionStrings_) {
+        const platform::ado::ConnectionString connection(connectionString);
+        if (!connection.value(QStringLiteral("Password")).isEmpty() ||
+            !connection.value(QStringLiteral("PWD")).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ParameterFile ParameterFile::parse(const QString& text) {

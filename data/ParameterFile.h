@@ -17,7 +17,8 @@ public:
     // folder; none when neither exists.
     static std::optional<QString> locate();
 
-    // Reads `path`; raises when it cannot be read.
+    // Reads `path`; raises when it cannot be read, or when it holds a password that users
+    // other than its owner can read.
     static ParameterFile read(const QString& path);
     static ParameterFile parse(const QString& text);
 
@@ -25,6 +26,8 @@ public:
     QString connectionString(const QString& entity) const;
 
 private:
+    bool holdsPassword() const;
+
     QMap<QString, QString> connectionStrings_;  // upper-case entity -> connection string
 };
 

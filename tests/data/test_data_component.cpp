@@ -1,5 +1,6 @@
 #include "BackendTest.h"
 #include "data/DAMMain.h"
+#include "data/ParameterFile.h"
 #include "data/Schema.h"
 #include "data/Component.h"
 #include "data/ThreePartNames.h"
@@ -196,6 +197,43 @@ TEST(Scripts, SplitIntoStatementsAndBatches) {
               QStringList({"create table a (x int)", "insert into a values\n  (1)", "select 1"}));
     EXPECT_EQ(data::sqlServerBatches("create table a (x int);\nGO\ncreate procedure p as\nbegin\n  select 1;\nend\ngo\n"),
               QStringList({"create table a (x int);", "create procedure p as\nbegin\n  select 1;\nend"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParameterFileSecrets, PasswordReadableByOthersIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("parameters.ini");
+    const struct {
+        const char* connectionString;
+        QFileDevice::Permissions permissions;
+        bool refused;
+    } cases[] = {
+        {"Provider=PostgreSQL;Host=db;Password=s3cret", QFileDevice::ReadOwner | QFileDevice::WriteOwner, false},
+        {"Provider=PostgreSQL;Host=db;Password=s3cret", QFileDevice::ReadOwner | QFileDevice::ReadGroup, true},
+        {"Provider=ODBC;Driver={FreeTDS};PWD=s3cret", QFileDevice::ReadOwner | QFileDevice::ReadOther, true},
+        {"Provider=PostgreSQL;Host=db", QFileDevice::ReadOwner | QFileDevice::ReadOther, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.connectionString);
+        QFile file(path);
+        file.remove();
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[INTERNOS]\nConnectionString=") + c.connectionString + "\n");
+        file.close();
+        file.setPermissions(c.permissions);
+        try {
+            const auto parameters = data::ParameterFile::read(path);
+            EXPECT_FALSE(c.refused);
+            EXPECT_EQ(parameters.connectionString("INTERNOS"), QString::fromUtf8(c.connectionString));
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(c.refused) << e.what();
+            EXPECT_TRUE(e.description().contains("chmod 600"));
+            EXPECT_FALSE(e.description().contains("s3cret"));
+        }
+    }
 }
 
 }  // namespace
