@@ -1,0 +1,183 @@
+// Folder creation while the database goes away, and a workstation killed mid-reservation.
+#include "FaultyProvider.h"
+#include "TestDatabase.h"
+#include "app/Program.h"
+#include "forms/frmNuevoInterno.h"
+#include "platform/ui/SingleInstance.h"
+#include "support/RecordingSeams.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+class Faults : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        db = TestDatabase::create(GetParam());
+        if (!db) {
+            GTEST_SKIP() << backendName(GetParam()) << " is not available";
+        }
+        db->execute("insert into contadortipo (tiponro, descripcion) values (1, 'IVA')");
+        db->execute("insert into tablasistema (propiedad, valor) values ('mascara_interno', "
+                    "'##tipo##-##numero##|0000|')");
+        db->execute("insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
+                    "values (1, '20-1', 'Uno')");
+        db->execute("insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) values (1, 2)");
+        platform::ado::registerProvider("Faulty", provider);
+        platform::Instances::reset();
+    }
+
+    void TearDown() override {
+        program::release();
+        platform::ado::unregisterProvider("Faulty");
+        qunsetenv("DAM_PARAMETERS");
+    }
+
+    // Starts the program on `connectionString` with the window loaded and a choice made.
+    frmNuevoInterno& start(const QString& connectionString) {
+        QFile parameters(dir.filePath("parameters.ini"));
+        EXPECT_TRUE(parameters.open(QIODevice::WriteOnly));
+        parameters.write(("[INTERNOS]\nConnectionString=" + connectionString + "\n").toUtf8());
+        parameters.close();
+        qputenv("DAM_PARAMETERS", dir.filePath("parameters.ini").toUtf8());
+        EXPECT_TRUE(program::start());
+        settle();
+        auto& form = platform::Instances::get<frmNuevoInterno>();
+        form.cboTipo->setCurrentIndex(0);
+        form.cboClientes->setCurrentIndex(0);
+        return form;
+    }
+
+    QString faultyConnectionString() const {
+        return QString(db->connectionString()).replace("Provider=", "Provider=Faulty;Real=");
+    }
+
+    int folders() const { return db->scalar("select count(*) from tolvenas").toInt(); }
+    int counter() const {
+        return db->scalar("select coalesce(max(numero), 0) from contador").toInt();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TestDatabase> db;
+    std::shared_ptr<FaultyProvider> provider = std::make_shared<FaultyProvider>();
+    RecordingSeams seams;
+};
+
+TEST_P(Faults, DatabaseGoingAwayAtEachStepIsReportedAndTheWindowStaysUsable) {
+    const struct {
+        int operationsLeft;
+        QString where;  // what the message names after the button's location
+        int counterAfterFailure;
+    } cases[] = {
+        {0, "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:260"
+            "mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:20"
+            "mirtax.getMascaraNumeroInterno.global [Faulty] linea 20",
+         0},
+        {1, "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:260"
+            "mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:190Faulty linea 20",
+         0},
+        {2, "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:260"
+            "mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:300Faulty linea 20",
+         0},
+        {3, "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:270"
+            "frmNuevoInterno.CrearInternoEnBasedeDatos.::Faulty linea 20",
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operationsLeft);
+        db->execute("delete from contador");
+        db->execute("delete from tolvenas");
+        seams.boxes.clear();
+        frmNuevoInterno& form = start(faultyConnectionString());
+
+        provider->operationsLeft = c.operationsLeft;
+        form.cmdGenerar->click();
+        provider->operationsLeft.reset();
+
+        ASSERT_EQ(seams.boxes.size(), 1u);
+        EXPECT_TRUE(seams.boxes[0].text.contains("La base de datos no responde"));
+        EXPECT_TRUE(seams.boxes[0].text.endsWith("MIRTAX.frmNuevoInterno.cmdGenerar_Click.::" + c.where))
+            << seams.boxes[0].text.toStdString();
+        EXPECT_TRUE(seams.ends.empty());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(folders(), 0);
+        EXPECT_EQ(counter(), c.counterAfterFailure);
+
+        // Once the database is back, the same choices create the folder with the next value.
+        form.cmdGenerar->click();
+        EXPECT_EQ(seams.ends, std::vector<int>({platform::kExitCreated}));
+        EXPECT_EQ(db->scalar("select Numero from tolvenas").toString(),
+                  QString("IVA-%1").arg(c.counterAfterFailure + 1, 4, 10, QChar('0')));
+        program::release();
+        seams.ends.clear();
+        platform::resetEnding();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Faults, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
+                         [](const ::testing::TestParamInfo<Backend>& info) {
+                             return std::string(backendName(info.param));
+                         });
+
+class SqliteFaults : public Faults {};
+
+TEST_P(SqliteFaults, FilesRemovedUnderTheProgramFailAtTheReservation) {
+    frmNuevoInterno& form = start(db->connectionString());
+    const QString file = db->connectionString().section("Data Source=", 1).section(';', 0, 0);
+    ASSERT_TRUE(QFile::remove(file));
+
+    form.cmdGenerar->click();
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_TRUE(seams.boxes[0].text.contains("No existe la base de datos")) << seams.boxes[0].text.toStdString();
+    EXPECT_TRUE(seams.boxes[0].text.contains("L:260mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:190"));
+    EXPECT_TRUE(seams.ends.empty());
+    EXPECT_TRUE(form.isVisible());
+}
+
+// A workstation killed in the middle of reservations leaves a sound file whose counter holds
+// the last value handed out.
+TEST_P(SqliteFaults, KilledWorkstationLeavesASoundFileAndItsLastCounter) {
+    db->execute("update tablasistema set valor = '##numero##||'");
+    QFile parameters(dir.filePath("parameters.ini"));
+    ASSERT_TRUE(parameters.open(QIODevice::WriteOnly));
+    parameters.write(("[INTERNOS]\nConnectionString=" + db->connectionString() + "\n").toUtf8());
+    parameters.close();
+
+    QProcess worker;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DAM_PARAMETERS", dir.filePath("parameters.ini"));
+    worker.setProcessEnvironment(environment);
+    worker.start(RESERVE_WORKER);
+    QByteArray issued;
+    while (issued.count('\n') < 200 && worker.waitForReadyRead(60000)) {
+        issued += worker.readAllStandardOutput();
+    }
+    ::kill(static_cast<pid_t>(worker.processId()), SIGKILL);
+    worker.waitForFinished();
+    issued += worker.readAllStandardOutput();
+
+    int highest = 0;
+    for (const QByteArray& line : issued.split('\n')) {
+        if (!line.isEmpty()) {
+            highest = std::max(highest, line.toInt());
+        }
+    }
+    ASSERT_GE(highest, 200);
+    EXPECT_EQ(db->scalar("PRAGMA integrity_check").toString(), "ok");
+    // The kill can fall between the commit of a value and its line on the output.
+    const int stored = db->scalar("select numero from contador where tiponro = 1").toInt();
+    EXPECT_TRUE(stored == highest || stored == highest + 1) << stored << " after " << highest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SqliteFaults, ::testing::Values(Backend::SQLite),
+                         [](const ::testing::TestParamInfo<Backend>& info) {
+                             return std::string(backendName(info.param));
+                         });
+
+}  // namespace
