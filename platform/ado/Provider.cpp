@@ -16,27 +16,31 @@ QHash<QString, std::shared_ptr<Provider>>& providers() {
 const QString kSource = QStringLiteral("ADODB.Connection");
 constexpr std::int32_t kProviderNotFound = 3706;
 
-// Splits at ';' outside quotes.
+// True when `pair` ends right after its "=" (blanks aside): a value starts next.
+bool atValueStart(const QString& pair) {
+    const qsizetype eq = pair.indexOf(u'=');
+    return eq >= 0 && pair.mid(eq + 1).trimmed().isEmpty();
+}
+
+// Splits at ';' outside a value in quotes ("..." or '...') or in braces ({...}, as ODBC
+// writes a value that holds a ';').
 QStringList splitPairs(const QString& text) {
     QStringList pairs;
     QString current;
-    QChar quote;
+    QChar closing;
     for (const QChar c : text) {
-        if (!quote.isNull()) {
-            if (c == quote) {
-                quote = QChar();
+        if (!closing.isNull()) {
+            if (c == closing) {
+                closing = QChar();
             }
-            current += c;
         } else if (c == u';') {
             pairs << current;
             current.clear();
-        } else {
-            if ((c == u'"' || c == u'\'') && current.section(u'=', 1).trimmed().isEmpty() &&
-                current.contains(u'=')) {
-                quote = c;
-            }
-            current += c;
+            continue;
+        } else if ((c == u'"' || c == u'\'' || c == u'{') && atValueStart(current)) {
+            closing = c == u'{' ? QChar(u'}') : c;
         }
+        current += c;
     }
     pairs << current;
     return pairs;
