@@ -1,7 +1,6 @@
 #include "platform/ado/QtSqlSession.h"
 
 #include <QSqlError>
-#include <QSqlRecord>
 
 #include <atomic>
 
@@ -14,7 +13,7 @@ QString newConnectionName() {
 }
 }  // namespace
 
-QueryRows::QueryRows(QSqlQuery query) : query_(std::move(query)) {
+QueryRows::QueryRows(QSqlQuery query) : query_(std::move(query)), columns_(query_.record()) {
     atEnd_ = !query_.next();
 }
 
@@ -27,7 +26,7 @@ void QueryRows::next() {
 }
 
 int QueryRows::indexOf(const QString& name) const {
-    return query_.record().indexOf(name);
+    return columns_.indexOf(name);
 }
 
 QVariant QueryRows::value(int index) const {

@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace platform::ado {
 
@@ -21,6 +22,7 @@ public:
 
 private:
     QSqlQuery query_;
+    QSqlRecord columns_;
     bool atEnd_;
 };
 
