@@ -8,7 +8,8 @@
 
 frmTolvenas::frmTolvenas() {
     setupUi(*this);
-    connect(cmdCrear, &QPushButton::clicked, this, platform::guarded(this, &frmTolvenas::cmdCrear_Click));
+    connect(cmdCrear, &QPushButton::clicked, this,
+            platform::guarded(this, &frmTolvenas::cmdCrear_Click));
 }
 
 void frmTolvenas::Form_Load() {

@@ -15,9 +15,10 @@ bool hasDisplay() {
 
 int main(int argc, char** argv) {
     if (!hasDisplay()) {
-        std::fputs("tolvenas: no display to open the window on (DISPLAY is not set); "
-                   "run it under a virtual one with: xvfb-run -a tolvenas\n",
-                   stderr);
+        std::fputs(
+            "tolvenas: no display to open the window on (DISPLAY is not set); "
+            "run it under a virtual one with: xvfb-run -a tolvenas\n",
+            stderr);
         return 3;
     }
     QApplication app(argc, argv);

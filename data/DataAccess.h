@@ -15,13 +15,13 @@ inline const QString kHandlerProgId = QStringLiteral("oDB.clManejo");
 
 // Yields the connection string that opens a separate connection to the handler's database.
 class AssemblyConnection : public platform::ComObject {
-public:
+  public:
     virtual QString ConnectionString() const = 0;
 };
 
 // The database handler: every statement of the program goes through it as SQL text.
 class DbHandler : public platform::ComObject {
-public:
+  public:
     // Holds the statement for the next CrearRs or Ejecutar.
     virtual void SQL(const QString& statement) = 0;
     // Runs the query; true when it yields a row, `recordset` then positioned on it.
@@ -32,10 +32,11 @@ public:
 };
 
 class DataAccessManager : public platform::ComObject {
-public:
+  public:
     virtual void LoadParameters() = 0;
     // The handler of `entity`'s database.
-    virtual std::shared_ptr<platform::ComObject> getDataConnectionByEntity(const QString& entity) = 0;
+    virtual std::shared_ptr<platform::ComObject> getDataConnectionByEntity(
+        const QString& entity) = 0;
 };
 
 }  // namespace data

@@ -15,7 +15,8 @@ QString folder() {
 }  // namespace
 
 QString embeddedConnectionString() {
-    return QStringLiteral("Provider=SQLite;Data Source=%1/internos.db;Attach DAVOVODEZOVIDA=%1/contable.db")
+    return QStringLiteral(
+               "Provider=SQLite;Data Source=%1/internos.db;Attach DAVOVODEZOVIDA=%1/contable.db")
         .arg(folder());
 }
 

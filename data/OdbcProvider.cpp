@@ -15,7 +15,7 @@ using platform::ado::Parameter;
 const QString kSource = QStringLiteral("Tolvenas.ODBC");
 
 class OdbcSession : public platform::ado::QtSqlSession {
-public:
+  public:
     explicit OdbcSession(const ConnectionString& connection)
         : QtSqlSession(QStringLiteral("QODBC"), kSource) {
         database().setDatabaseName(connection.without(QStringLiteral("Provider")));
@@ -35,7 +35,8 @@ public:
         }
         for (qsizetype i = 0; i < parameters.size(); ++i) {
             const bool output = parameters[i].direction == platform::ado::adParamOutput;
-            query.bindValue(static_cast<int>(i), output ? QVariant(QMetaType::fromType<int>()) : parameters[i].value,
+            query.bindValue(static_cast<int>(i),
+                            output ? QVariant(QMetaType::fromType<int>()) : parameters[i].value,
                             output ? QSql::Out : QSql::In);
         }
         if (!query.exec()) {

@@ -9,7 +9,7 @@ namespace data {
 // (SQL Server understands "database..table"); procedures are called with {call ...} and their
 // output parameters bound as such.
 class OdbcProvider : public platform::ado::Provider {
-public:
+  public:
     std::unique_ptr<platform::ado::Session> open(
         const platform::ado::ConnectionString& connection) override;
 };

@@ -10,9 +10,10 @@ namespace data {
 // The component's parameter file: one section per entity, each with its ConnectionString.
 //
 //   [INTERNOS]
-//   ConnectionString=Provider=SQLite;Data Source=/path/internos.db;Attach DAVOVODEZOVIDA=/path/contable.db
+//   ConnectionString=Provider=SQLite;Data Source=/path/internos.db;Attach
+//   DAVOVODEZOVIDA=/path/contable.db
 class ParameterFile {
-public:
+  public:
     // The file named by DAM_PARAMETERS, else parameters.ini in the component's configuration
     // folder; none when neither exists.
     static std::optional<QString> locate();
@@ -25,7 +26,7 @@ public:
     // The connection string of `entity` (any case); empty when the entity is not there.
     QString connectionString(const QString& entity) const;
 
-private:
+  private:
     bool holdsPassword() const;
 
     QMap<QString, QString> connectionStrings_;  // upper-case entity -> connection string

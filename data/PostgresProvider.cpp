@@ -16,7 +16,7 @@ using platform::ado::Parameter;
 const QString kSource = QStringLiteral("Tolvenas.PostgreSQL");
 
 class PostgresSession : public platform::ado::QtSqlSession {
-public:
+  public:
     explicit PostgresSession(const ConnectionString& connection)
         : QtSqlSession(QStringLiteral("QPSQL"), kSource) {
         QSqlDatabase& db = database();
@@ -42,7 +42,8 @@ public:
         }
         QSqlQuery query(database());
         query.setForwardOnly(true);
-        if (!query.prepare(QStringLiteral("select * from %1(%2)").arg(name, placeholders.join(u',')))) {
+        if (!query.prepare(
+                QStringLiteral("select * from %1(%2)").arg(name, placeholders.join(u',')))) {
             throw failure(query);
         }
         for (const Parameter& parameter : parameters) {
@@ -63,7 +64,7 @@ public:
         query.finish();
     }
 
-protected:
+  protected:
     QString translate(const QString& sql) const override { return rewriteThreePartNames(sql); }
 };
 

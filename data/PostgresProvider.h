@@ -8,7 +8,7 @@ namespace data {
 // out comes from libpq's environment (PGHOST, PGUSER ...) and password file. The accounting
 // tables live in the schema DAVOVODEZOVIDA; procedures are functions with an OUT parameter.
 class PostgresProvider : public platform::ado::Provider {
-public:
+  public:
     std::unique_ptr<platform::ado::Session> open(
         const platform::ado::ConnectionString& connection) override;
 };

@@ -117,7 +117,8 @@ void initializeDatabase(const QString& connectionString) {
             ->execute(resourceText(QStringLiteral("postgresql.sql")));
     } else if (isProvider(connection, QStringLiteral("ODBC"))) {
         auto session = platform::ado::openSession(connectionString);
-        for (const QString& batch : sqlServerBatches(resourceText(QStringLiteral("sqlserver.sql")))) {
+        for (const QString& batch :
+             sqlServerBatches(resourceText(QStringLiteral("sqlserver.sql")))) {
             session->execute(batch);
         }
     } else {

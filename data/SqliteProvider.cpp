@@ -20,7 +20,7 @@ using platform::ado::Parameter;
 const QString kSource = QStringLiteral("Tolvenas.SQLite");
 
 class SqliteSession : public platform::ado::QtSqlSession {
-public:
+  public:
     explicit SqliteSession(const ConnectionString& connection)
         : QtSqlSession(QStringLiteral("QSQLITE"), kSource) {
         const QString path = connection.value(QStringLiteral("Data Source"));
@@ -57,10 +57,10 @@ public:
         query.finish();
     }
 
-protected:
+  protected:
     QString translate(const QString& sql) const override { return rewriteThreePartNames(sql); }
 
-private:
+  private:
     static QString bareName(const QString& parameter) {
         return parameter.startsWith(u'@') ? parameter.mid(1) : parameter;
     }

@@ -8,7 +8,7 @@ namespace data {
 // files attached under the names the SQL text uses. Procedures are kept as SQL text in the
 // table `procedimientos` and run as one statement.
 class SqliteProvider : public platform::ado::Provider {
-public:
+  public:
     std::unique_ptr<platform::ado::Session> open(
         const platform::ado::ConnectionString& connection) override;
 };

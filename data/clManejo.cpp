@@ -6,12 +6,12 @@ namespace data {
 
 namespace {
 class ConnectionStringHolder : public AssemblyConnection {
-public:
+  public:
     explicit ConnectionStringHolder(QString connectionString)
         : connectionString_(std::move(connectionString)) {}
     QString ConnectionString() const override { return connectionString_; }
 
-private:
+  private:
     QString connectionString_;
 };
 }  // namespace

@@ -7,7 +7,7 @@ namespace data {
 
 // The database handler of one entity, on a connection of its own.
 class clManejo : public DbHandler {
-public:
+  public:
     // A handler not yet bound to a database, as created by its ProgID.
     clManejo() = default;
     // A handler connected to the database of `connectionString`.
@@ -18,7 +18,7 @@ public:
     void Ejecutar() override;
     std::shared_ptr<AssemblyConnection> GetAssemblyConnection() override;
 
-private:
+  private:
     platform::ado::Session& session();
 
     QString connectionString_;

@@ -7,7 +7,7 @@
 
 // The mask dialog: shows the stored number mask and stores the edited one.
 class frmConfigAutonumerico : public platform::ModalDialog, public ConfigAutonumericoLayout {
-public:
+  public:
     frmConfigAutonumerico();
 
     void cargarMascara();
@@ -21,10 +21,10 @@ public:
 
     bool isCargado() const { return cargado; }
 
-protected:
+  protected:
     void Form_Load() override;
     void leave() override;
 
-private:
+  private:
     bool cargado = false;
 };

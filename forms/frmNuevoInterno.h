@@ -10,7 +10,7 @@
 // The new-folder window: the user picks a type, a year, a month and a client, and "Generar"
 // creates the folder with its next number.
 class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public NuevoInternoLayout {
-public:
+  public:
     frmNuevoInterno();
 
     // The number of the folder created from this window ("" until then, or after "Cancelar").
@@ -44,12 +44,12 @@ public:
 
     bool isCargado() const { return cargado; }
 
-protected:
+  protected:
     // Esc acts as "Cancelar".
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // Reserves the next counter for the type number text and counter year (steps 180 to 310).
     std::int32_t reservarContador(const QString& p_TipoNro, std::int32_t anioContador, int& step);
 

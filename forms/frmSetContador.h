@@ -7,7 +7,7 @@
 
 // The counter dialog: shows and overwrites the counter of one type number and year.
 class frmSetContador : public platform::ModalDialog, public SetContadorLayout {
-public:
+  public:
     frmSetContador();
 
     std::int16_t tipoNro = 0;
@@ -22,10 +22,10 @@ public:
 
     bool isCargado() const { return cargado; }
 
-protected:
+  protected:
     void Form_Load() override;
     void leave() override;
 
-private:
+  private:
     bool cargado = false;
 };

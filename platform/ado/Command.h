@@ -13,19 +13,19 @@ inline constexpr int adParamInput = 1;
 inline constexpr int adParamOutput = 2;
 
 class Parameters {
-public:
+  public:
     void Append(const Parameter& parameter) { items_.append(parameter); }
     // The parameter named `name` (any case); error 3265 when there is none.
     Parameter& operator()(const QString& name);
     QList<Parameter>& items() { return items_; }
 
-private:
+  private:
     QList<Parameter> items_;
 };
 
 // A command on an open connection: a statement, or a stored procedure with parameters.
 class Command : public ComObject {
-public:
+  public:
     void setActiveConnection(std::shared_ptr<Connection> connection);
     int CommandType = adCmdText;
     QString CommandText;
@@ -37,7 +37,7 @@ public:
 
     void Execute();
 
-private:
+  private:
     std::shared_ptr<Connection> connection_;
     Parameters parameters_;
 };

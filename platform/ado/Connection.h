@@ -8,7 +8,7 @@ namespace platform::ado {
 
 // A connection opened from a connection string; closed when released.
 class Connection : public ComObject {
-public:
+  public:
     const QString& ConnectionString() const { return connectionString_; }
     void setConnectionString(const QString& text) { connectionString_ = text; }
 
@@ -18,7 +18,7 @@ public:
     // The open session; error 3704 when the connection is not open.
     Session& session();
 
-private:
+  private:
     QString connectionString_;
     std::unique_ptr<Session> session_;
 };

@@ -14,7 +14,7 @@ namespace platform::ado {
 
 // "key=value;key=value", keys without regard to case; a value may be quoted with " or '.
 class ConnectionString {
-public:
+  public:
     explicit ConnectionString(const QString& text);
 
     QString value(const QString& key) const;
@@ -28,7 +28,7 @@ public:
     // `message` with every password of this connection string masked.
     QString withoutSecrets(const QString& message) const;
 
-private:
+  private:
     QString text_;
     QMap<QString, QString> values_;  // lower-case key -> value
 };
@@ -43,7 +43,7 @@ struct Parameter {
 
 // An open connection to one database.
 class Session {
-public:
+  public:
     virtual ~Session() = default;
     // Runs a query; the rows start on the first one.
     virtual std::unique_ptr<RowSource> query(const QString& sql) = 0;
@@ -53,7 +53,7 @@ public:
 };
 
 class Provider {
-public:
+  public:
     virtual ~Provider() = default;
     virtual std::unique_ptr<Session> open(const ConnectionString& connection) = 0;
 };

@@ -40,8 +40,8 @@ QtSqlSession::QtSqlSession(const QString& driver, QString source)
     if (!database_.isValid()) {
         database_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(connectionName_);
-        throw failure(QStringLiteral("El controlador de base de datos %1 no está instalado.")
-                          .arg(driver));
+        throw failure(
+            QStringLiteral("El controlador de base de datos %1 no está instalado.").arg(driver));
     }
 }
 

@@ -13,14 +13,14 @@ inline constexpr std::int32_t kDatabaseError = -2147217900;  // 0x80040E14
 
 // Rows of a forward-only Qt query, positioned on the first row.
 class QueryRows : public RowSource {
-public:
+  public:
     explicit QueryRows(QSqlQuery query);
     bool atEnd() const override;
     void next() override;
     int indexOf(const QString& name) const override;
     QVariant value(int index) const override;
 
-private:
+  private:
     QSqlQuery query_;
     QSqlRecord columns_;
     bool atEnd_;
@@ -29,7 +29,7 @@ private:
 // A session over a Qt SQL connection of its own, removed when the session ends.
 // Providers add the dialect: how SQL text is adapted and how procedures are called.
 class QtSqlSession : public Session {
-public:
+  public:
     // `driver` is the Qt driver ("QSQLITE", "QPSQL", "QODBC"); `source` names failures.
     QtSqlSession(const QString& driver, QString source);
     ~QtSqlSession() override;
@@ -46,11 +46,11 @@ public:
     Error failure(const QSqlQuery& query) const;
     Error failure(const QString& description) const;
 
-protected:
+  protected:
     // The SQL text as this database understands it.
     virtual QString translate(const QString& sql) const { return sql; }
 
-private:
+  private:
     QSqlQuery run(const QString& sql);
 
     QString connectionName_;

@@ -23,8 +23,9 @@ Error noCurrentRecord(const QString& source) {
 }
 
 Error objectClosed(const QString& source) {
-    return Error(kObjectClosed, source,
-                 QStringLiteral("No se permite realizar esta operación si el objeto está cerrado."));
+    return Error(
+        kObjectClosed, source,
+        QStringLiteral("No se permite realizar esta operación si el objeto está cerrado."));
 }
 
 }  // namespace errors

@@ -15,7 +15,7 @@ namespace platform::ado {
 
 // Where the rows of a record set come from.
 class RowSource {
-public:
+  public:
     virtual ~RowSource() = default;
     virtual bool atEnd() const = 0;
     virtual void next() = 0;
@@ -26,30 +26,30 @@ public:
 
 // Rows held in memory: a disconnected record set.
 class MemoryRows : public RowSource {
-public:
+  public:
     MemoryRows(QStringList fields, QVector<QVariantList> rows);
     bool atEnd() const override;
     void next() override;
     int indexOf(const QString& name) const override;
     QVariant value(int index) const override;
 
-private:
+  private:
     QStringList fields_;
     QVector<QVariantList> rows_;
     qsizetype current_ = 0;
 };
 
 class Field {
-public:
+  public:
     explicit Field(QVariant value) : value_(std::move(value)) {}
     const QVariant& Value() const { return value_; }
 
-private:
+  private:
     QVariant value_;
 };
 
 class Recordset : public ComObject {
-public:
+  public:
     Recordset() = default;  // new and not opened
     explicit Recordset(std::unique_ptr<RowSource> rows);
 
@@ -58,7 +58,7 @@ public:
     void MoveNext();
     Field Fields(const QString& name) const;
 
-private:
+  private:
     const RowSource& open() const;
     std::unique_ptr<RowSource> rows_;
 };

@@ -15,7 +15,7 @@ namespace platform {
 // a sign, the locale's grouping and decimal separators, an exponent. Null and "" are not.
 bool isNumeric(const QVariant& value);
 
-double toDouble(const QVariant& value);       // 13, 94
+double toDouble(const QVariant& value);         // 13, 94
 std::int16_t toInteger(const QVariant& value);  // 16-bit; 13, 6, 94
 std::int32_t toLong(const QVariant& value);     // 32-bit; 13, 6, 94
 

@@ -10,7 +10,7 @@ namespace platform {
 
 // A failure as the program sees it: number, source and description.
 class Error : public std::exception {
-public:
+  public:
     Error(std::int32_t number, QString source, QString description);
 
     std::int32_t number() const { return number_; }
@@ -22,7 +22,7 @@ public:
     // The exception being handled, as an Error (anything else becomes an internal error).
     static Error current();
 
-private:
+  private:
     std::int32_t number_;
     QString source_;
     QString description_;
@@ -31,7 +31,7 @@ private:
 
 // Numbers a routine uses when it passes a failure on to its caller.
 inline constexpr std::int32_t kObjectErrorBase = -2147221504;
-inline constexpr std::int32_t kPassOn = kObjectErrorBase + 12345;  // 0x80043039
+inline constexpr std::int32_t kPassOn = kObjectErrorBase + 12345;      // 0x80043039
 inline constexpr std::int32_t kPassOnMask = kObjectErrorBase + 11011;  // 0x80042B03
 
 // Run-time error numbers and their texts.

@@ -10,7 +10,7 @@ namespace platform {
 
 // Base of every object that can be created by ProgID or handed around late-bound.
 class ComObject {
-public:
+  public:
     virtual ~ComObject() = default;
 };
 

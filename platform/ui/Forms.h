@@ -15,7 +15,7 @@ namespace platform {
 // every show even when no activation event ever arrives (no window manager).
 template <typename Base>
 class ActivatingWindow : public Base {
-protected:
+  protected:
     using Base::Base;
 
     virtual void Form_Activate() = 0;
@@ -38,7 +38,7 @@ protected:
         return handled;
     }
 
-private:
+  private:
     void activateIfVisible() {
         if (this->isVisible()) {
             activated();
@@ -49,13 +49,13 @@ private:
 // A dialog shown modally without owner. Its controls take their design-time texts again at
 // every opening; an error its activation raises closes it and is raised to the opener.
 class ModalDialog : public ActivatingWindow<QDialog> {
-public:
+  public:
     ModalDialog();
 
     // Shows the dialog modally and returns when it has closed.
     void showModal();
 
-protected:
+  protected:
     // Runs before every opening.
     virtual void Form_Load() {}
     // Closes (unloads) the dialog.
@@ -67,7 +67,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     virtual void leave() = 0;
 
-private:
+  private:
     std::optional<Error> openingError_;
 };
 

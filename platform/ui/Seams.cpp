@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 class QtSeams : public Seams {
-public:
+  public:
     void messageBox(const QString& text, MsgIcon icon) override {
         QMessageBox box(icon == MsgIcon::Exclamation ? QMessageBox::Warning
                         : icon == MsgIcon::Critical  ? QMessageBox::Critical

@@ -16,7 +16,7 @@ inline constexpr int kExitCancelled = 1;
 inline constexpr int kExitUnhandledError = 2;
 
 class Seams {
-public:
+  public:
     virtual ~Seams() = default;
     virtual void messageBox(const QString& text, MsgIcon icon) = 0;
     // Shows `dialog` modally and returns once it has closed.

@@ -9,7 +9,7 @@ namespace platform {
 
 // One instance of each window, created on first use and kept until the program ends.
 class Instances {
-public:
+  public:
     template <typename Window>
     static Window& get() {
         QObject* existing = find(typeid(Window));
@@ -27,7 +27,7 @@ public:
     // Destroys every instance, latest first.
     static void reset();
 
-private:
+  private:
     static QObject* find(std::type_index type);
     static QObject* keep(std::type_index type, std::unique_ptr<QObject> window);
 };

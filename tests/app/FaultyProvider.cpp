@@ -9,7 +9,7 @@ using platform::ado::RowSource;
 using platform::ado::Session;
 
 class FaultySession : public Session {
-public:
+  public:
     FaultySession(FaultyProvider& provider, std::unique_ptr<Session> real)
         : provider_(provider), real_(std::move(real)) {}
 
@@ -28,7 +28,7 @@ public:
         real_->callProcedure(name, parameters);
     }
 
-private:
+  private:
     FaultyProvider& provider_;
     std::unique_ptr<Session> real_;
 };
@@ -48,7 +48,7 @@ void FaultyProvider::operation() {
 
 std::unique_ptr<Session> FaultyProvider::open(const platform::ado::ConnectionString& connection) {
     operation();
-    const QString real = connection.without(QStringLiteral("Provider")).replace(
-        QStringLiteral("Real="), QStringLiteral("Provider="));
+    const QString real = connection.without(QStringLiteral("Provider"))
+                             .replace(QStringLiteral("Real="), QStringLiteral("Provider="));
     return std::make_unique<FaultySession>(*this, platform::ado::openSession(real));
 }

@@ -8,7 +8,7 @@
 // after a chosen number of operations (opening, query, statement, procedure), as when the
 // server stops or the file can no longer be read. Everything before that point really runs.
 class FaultyProvider : public platform::ado::Provider {
-public:
+  public:
     std::unique_ptr<platform::ado::Session> open(
         const platform::ado::ConnectionString& connection) override;
 

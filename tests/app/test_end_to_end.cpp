@@ -19,7 +19,7 @@
 namespace {
 
 class EndToEnd : public ::testing::TestWithParam<Backend> {
-protected:
+  protected:
     void SetUp() override {
         db = TestDatabase::create(GetParam());
         if (!db) {
@@ -27,7 +27,8 @@ protected:
         }
         QFile parameters(dir.filePath("parameters.ini"));
         ASSERT_TRUE(parameters.open(QIODevice::WriteOnly));
-        parameters.write(("[INTERNOS]\nConnectionString=" + db->connectionString() + "\n").toUtf8());
+        parameters.write(
+            ("[INTERNOS]\nConnectionString=" + db->connectionString() + "\n").toUtf8());
         parameters.close();
         qputenv("DAM_PARAMETERS", dir.filePath("parameters.ini").toUtf8());
         platform::Instances::reset();
@@ -118,9 +119,10 @@ TEST_P(EndToEnd, GenerarStoresOneFolderAndEndsWithTheNumber) {
     EXPECT_TRUE(seams.boxes.empty()) << seams.boxes.front().text.toStdString();
     EXPECT_EQ(seams.ends, std::vector<int>({platform::kExitCreated}));
     EXPECT_EQ(db->scalar("select count(*) from tolvenas").toInt(), 1);
-    EXPECT_EQ(db->scalar("select Numero from tolvenas where clienteId = 10 and clienteCUIT = '20-1'")
-                  .toString(),
-              expected);
+    EXPECT_EQ(
+        db->scalar("select Numero from tolvenas where clienteId = 10 and clienteCUIT = '20-1'")
+            .toString(),
+        expected);
     QString out;
     QTextStream stream(&out);
     program::reportResult(seams.ends.front(), stream);
@@ -142,7 +144,8 @@ TEST_P(EndToEnd, ReservationCountsPerTypeAndCounterYear) {
     EXPECT_EQ(generate(14, ""), "14/001");
     EXPECT_EQ(generate(14, "2"), "14/003");
     EXPECT_EQ(db->scalar("select numero from contador where tiponro = 2 and anio = 14").toInt(), 3);
-    EXPECT_EQ(db->scalar("select numero from contador where tiponro = -1 and anio = 14").toInt(), 1);
+    EXPECT_EQ(db->scalar("select numero from contador where tiponro = -1 and anio = 14").toInt(),
+              1);
 
     EXPECT_THROW(generate(14, "dos"), platform::Error);
     EXPECT_EQ(db->scalar("select sum(numero) from contador").toInt(), 6);
@@ -181,8 +184,9 @@ TEST_P(EndToEnd, MaskDialogStoresTheMaskTheNextGenerarUses) {
     };
     form.cmdMascara->click();
     ASSERT_EQ(seams.boxes.size(), 1u);  // the missing mask, shown when the dialog opened
-    EXPECT_EQ(db->scalar("select valor from tablasistema where propiedad = 'mascara_interno'").toString(),
-              "F ##numero##|00|");
+    EXPECT_EQ(
+        db->scalar("select valor from tablasistema where propiedad = 'mascara_interno'").toString(),
+        "F ##numero##|00|");
 
     form.cboTipo->setCurrentIndex(0);
     form.cboClientes->setCurrentIndex(0);
@@ -216,7 +220,8 @@ TEST_P(EndToEnd, CounterDialogOverwritesTheCounterTheLabelShows) {
     EXPECT_EQ(db->scalar("select count(*) from contador").toInt(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EndToEnd, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Backends, EndToEnd,
+                         ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
                          [](const ::testing::TestParamInfo<Backend>& info) {
                              return std::string(backendName(info.param));
                          });

@@ -17,18 +17,21 @@
 namespace {
 
 class Faults : public ::testing::TestWithParam<Backend> {
-protected:
+  protected:
     void SetUp() override {
         db = TestDatabase::create(GetParam());
         if (!db) {
             GTEST_SKIP() << backendName(GetParam()) << " is not available";
         }
         db->execute("insert into contadortipo (tiponro, descripcion) values (1, 'IVA')");
-        db->execute("insert into tablasistema (propiedad, valor) values ('mascara_interno', "
-                    "'##tipo##-##numero##|0000|')");
-        db->execute("insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
-                    "values (1, '20-1', 'Uno')");
-        db->execute("insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) values (1, 2)");
+        db->execute(
+            "insert into tablasistema (propiedad, valor) values ('mascara_interno', "
+            "'##tipo##-##numero##|0000|')");
+        db->execute(
+            "insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
+            "values (1, '20-1', 'Uno')");
+        db->execute(
+            "insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) values (1, 2)");
         platform::ado::registerProvider("Faulty", provider);
         platform::Instances::reset();
     }
@@ -75,18 +78,22 @@ TEST_P(Faults, DatabaseGoingAwayAtEachStepIsReportedAndTheWindowStaysUsable) {
         QString where;  // what the message names after the button's location
         int counterAfterFailure;
     } cases[] = {
-        {0, "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:260"
-            "mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:20"
-            "mirtax.getMascaraNumeroInterno.global [Faulty] linea 20",
+        {0,
+         "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:260"
+         "mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:20"
+         "mirtax.getMascaraNumeroInterno.global [Faulty] linea 20",
          0},
-        {1, "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:260"
-            "mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:190Faulty linea 20",
+        {1,
+         "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:260"
+         "mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:190Faulty linea 20",
          0},
-        {2, "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:260"
-            "mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:300Faulty linea 20",
+        {2,
+         "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:260"
+         "mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:300Faulty linea 20",
          0},
-        {3, "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:270"
-            "frmNuevoInterno.CrearInternoEnBasedeDatos.::Faulty linea 20",
+        {3,
+         "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:270"
+         "frmNuevoInterno.CrearInternoEnBasedeDatos.::Faulty linea 20",
          1},
     };
     for (const auto& c : cases) {
@@ -102,7 +109,8 @@ TEST_P(Faults, DatabaseGoingAwayAtEachStepIsReportedAndTheWindowStaysUsable) {
 
         ASSERT_EQ(seams.boxes.size(), 1u);
         EXPECT_TRUE(seams.boxes[0].text.contains("La base de datos no responde"));
-        EXPECT_TRUE(seams.boxes[0].text.endsWith("MIRTAX.frmNuevoInterno.cmdGenerar_Click.::" + c.where))
+        EXPECT_TRUE(
+            seams.boxes[0].text.endsWith("MIRTAX.frmNuevoInterno.cmdGenerar_Click.::" + c.where))
             << seams.boxes[0].text.toStdString();
         EXPECT_TRUE(seams.ends.empty());
         EXPECT_TRUE(form.isVisible());
@@ -134,8 +142,10 @@ TEST_P(SqliteFaults, FilesRemovedUnderTheProgramFailAtTheReservation) {
 
     form.cmdGenerar->click();
     ASSERT_EQ(seams.boxes.size(), 1u);
-    EXPECT_TRUE(seams.boxes[0].text.contains("No existe la base de datos")) << seams.boxes[0].text.toStdString();
-    EXPECT_TRUE(seams.boxes[0].text.contains("L:260mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:190"));
+    EXPECT_TRUE(seams.boxes[0].text.contains("No existe la base de datos"))
+        << seams.boxes[0].text.toStdString();
+    EXPECT_TRUE(seams.boxes[0].text.contains(
+        "L:260mirtax.frmNuevoInterno.GenerarInternoAutomatico:: L:190"));
     EXPECT_TRUE(seams.ends.empty());
     EXPECT_TRUE(form.isVisible());
 }

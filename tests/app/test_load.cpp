@@ -21,12 +21,15 @@ TEST_P(Load, EightWorkstationsNeverShareANumber) {
         GTEST_SKIP() << backendName(GetParam()) << " is not available";
     }
     db->execute("insert into contadortipo (tiponro, descripcion) values (1, 'IVA')");
-    db->execute("insert into tablasistema (propiedad, valor) values ('mascara_interno', "
-                "'##tipo##-##aniolargo##-##numero##|0000|')");
-    db->execute("insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
-                "values (1, '20-1', 'Uno'), (2, '20-2', 'Dos'), (3, '20-3', 'Tres')");
-    db->execute("insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) "
-                "values (1, 2), (2, 2), (3, 2)");
+    db->execute(
+        "insert into tablasistema (propiedad, valor) values ('mascara_interno', "
+        "'##tipo##-##aniolargo##-##numero##|0000|')");
+    db->execute(
+        "insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
+        "values (1, '20-1', 'Uno'), (2, '20-2', 'Dos'), (3, '20-3', 'Tres')");
+    db->execute(
+        "insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) "
+        "values (1, 2), (2, 2), (3, 2)");
 
     QTemporaryDir dir;
     QFile parameters(dir.filePath("parameters.ini"));

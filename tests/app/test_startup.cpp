@@ -10,7 +10,7 @@ namespace {
 
 // A manager whose handlers and failures each test chooses.
 class ScriptedManager : public data::DataAccessManager {
-public:
+  public:
     static inline std::function<std::shared_ptr<platform::ComObject>(const QString&)> handOut;
     static inline QStringList calls;
 
@@ -22,11 +22,12 @@ public:
 };
 
 class Startup : public WindowFixture {
-protected:
+  protected:
     Startup() {
         data::registerComponent();
         basTolvenas::oManejo.reset();
-        platform::registerClass(data::kManagerProgId, [] { return std::make_shared<ScriptedManager>(); });
+        platform::registerClass(data::kManagerProgId,
+                                [] { return std::make_shared<ScriptedManager>(); });
         ScriptedManager::calls.clear();
         ScriptedManager::handOut = [this](const QString&) { return handler; };
     }
@@ -84,7 +85,8 @@ TEST_F(Startup, FailuresEndTheProgramWithATopLevelReport) {
             << seams.boxes[0].text.toStdString();
         EXPECT_EQ(seams.ends, std::vector<int>({2}));
         data::registerComponent();
-        platform::registerClass(data::kManagerProgId, [] { return std::make_shared<ScriptedManager>(); });
+        platform::registerClass(data::kManagerProgId,
+                                [] { return std::make_shared<ScriptedManager>(); });
         ScriptedManager::handOut = [this](const QString&) { return handler; };
     }
 }

@@ -12,7 +12,7 @@
 namespace {
 
 class SqliteTestDatabase : public TestDatabase {
-public:
+  public:
     SqliteTestDatabase() {
         connectionString_ =
             QStringLiteral("Provider=SQLite;Data Source=%1;Attach DAVOVODEZOVIDA=%2")
@@ -21,19 +21,21 @@ public:
         data::initializeDatabase(connectionString_);
     }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
 // A database of its own on the shared test server, dropped afterwards.
 class PostgresTestDatabase : public TestDatabase {
-public:
+  public:
     explicit PostgresTestDatabase(const QString& server) : server_(server) {
         static int counter = 0;
-        name_ = QStringLiteral("tolvenas_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+        name_ =
+            QStringLiteral("tolvenas_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
         platform::ado::openSession(server_)->execute(QStringLiteral("CREATE DATABASE ") + name_);
-        connectionString_ = QString(server_).replace(
-            QRegularExpression(QStringLiteral("Database=[^;]*")), QStringLiteral("Database=") + name_);
+        connectionString_ =
+            QString(server_).replace(QRegularExpression(QStringLiteral("Database=[^;]*")),
+                                     QStringLiteral("Database=") + name_);
         data::initializeDatabase(connectionString_);
     }
 
@@ -42,7 +44,7 @@ public:
             QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name_));
     }
 
-private:
+  private:
     QString server_;
     QString name_;
 };

@@ -9,7 +9,7 @@
 enum class Backend { SQLite, PostgreSQL };
 
 class TestDatabase {
-public:
+  public:
     virtual ~TestDatabase() = default;
 
     // A new database; none when the backend is not available here (PostgreSQL needs the server
@@ -22,7 +22,7 @@ public:
     void execute(const QString& statement) const;
     QVariant scalar(const QString& query) const;
 
-protected:
+  protected:
     QString connectionString_;
 };
 

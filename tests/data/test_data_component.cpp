@@ -1,16 +1,16 @@
 #include "BackendTest.h"
+#include "data/Component.h"
 #include "data/DAMMain.h"
 #include "data/ParameterFile.h"
 #include "data/Schema.h"
-#include "data/Component.h"
 #include "data/ThreePartNames.h"
 #include "data/clManejo.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/QtSqlSession.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,8 @@ TEST(ThreePartNames, RewritesNamesOutsideLiteralsOnly) {
         const char* out;
     } cases[] = {
         {"select * from DAVOVODEZOVIDA..AGENTES", "select * from DAVOVODEZOVIDA.AGENTES"},
-        {"FROM DAVOVODEZOVIDA..AGENTES WHERE x IN (SELECT a FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS)",
+        {"FROM DAVOVODEZOVIDA..AGENTES WHERE x IN (SELECT a FROM "
+         "DAVOVODEZOVIDA..ROLES_AUTORIZADOS)",
          "FROM DAVOVODEZOVIDA.AGENTES WHERE x IN (SELECT a FROM DAVOVODEZOVIDA.ROLES_AUTORIZADOS)"},
         {"select 'DAVOVODEZOVIDA..AGENTES'", "select 'DAVOVODEZOVIDA..AGENTES'"},
         {"select 'it''s a..b', c..d", "select 'it''s a..b', c.d"},
@@ -36,12 +37,13 @@ TEST(ThreePartNames, RewritesNamesOutsideLiteralsOnly) {
         {"values ('a'), (x..y)", "values ('a'), (x.y)"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(data::rewriteThreePartNames(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(data::rewriteThreePartNames(QString::fromUtf8(c.in)), QString::fromUtf8(c.out))
+            << c.in;
     }
 }
 
 class DatabaseHandler : public BackendTest {
-protected:
+  protected:
     void SetUp() override {
         BackendTest::SetUp();
         if (db) {
@@ -75,8 +77,9 @@ TEST_P(DatabaseHandler, CrearRsIsTrueOnlyWithARowAndReadsFieldsInAnyCase) {
 }
 
 TEST_P(DatabaseHandler, ReachesTheAccountingDatabaseByItsThreePartName) {
-    db->execute("insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
-               "values (1, '20-1', 'a..b')");
+    db->execute(
+        "insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
+        "values (1, '20-1', 'a..b')");
     std::shared_ptr<Recordset> rs;
     ASSERT_TRUE(crearRs("select NOMBRE from DAVOVODEZOVIDA..AGENTES where NOMBRE = 'a..b'", rs));
     EXPECT_EQ(rs->Fields("nombre").Value().toString(), "a..b");
@@ -91,7 +94,8 @@ TEST_P(DatabaseHandler, EjecutarWritesAndFailuresRaiseTheDatabaseText) {
         ADD_FAILURE() << "a second folder with the same number was stored";
     } catch (const platform::Error& e) {
         EXPECT_EQ(e.number(), platform::ado::kDatabaseError);
-        EXPECT_TRUE(e.description().contains("UNIQUE", Qt::CaseInsensitive)) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains("UNIQUE", Qt::CaseInsensitive))
+            << e.description().toStdString();
     }
 }
 
@@ -140,7 +144,8 @@ TEST(SqliteConnection, FailuresAreClearAndNeverShowThePassword) {
         const char* connectionString;
         const char* mentions;
     } cases[] = {
-        {"Provider=SQLite;Data Source=/nonexistent/x.db;Password=s3cret", "No existe la base de datos"},
+        {"Provider=SQLite;Data Source=/nonexistent/x.db;Password=s3cret",
+         "No existe la base de datos"},
         {"Provider=Nada;Password=s3cret", "No se encuentra el proveedor"},
     };
     for (const auto& c : cases) {
@@ -155,7 +160,7 @@ TEST(SqliteConnection, FailuresAreClearAndNeverShowThePassword) {
 }
 
 class Manager : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { qunsetenv("DAM_PARAMETERS"); }
 };
 
@@ -164,14 +169,18 @@ TEST_F(Manager, HandsOutTheHandlerOfTheConfiguredEntity) {
     auto db = TestDatabase::create(Backend::SQLite);
     QFile file(dir.filePath("parameters.ini"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(("; the office's databases\n[OTRA]\nConnectionString=Provider=SQLite;Data Source=/x\n"
-                "[Internos]\nConnectionString=" + db->connectionString() + "\n").toUtf8());
+    file.write(
+        ("; the office's databases\n[OTRA]\nConnectionString=Provider=SQLite;Data Source=/x\n"
+         "[Internos]\nConnectionString=" +
+         db->connectionString() + "\n")
+            .toUtf8());
     file.close();
     qputenv("DAM_PARAMETERS", dir.filePath("parameters.ini").toUtf8());
 
     data::DAMMain manager;
     manager.LoadParameters();
-    auto handler = std::dynamic_pointer_cast<data::DbHandler>(manager.getDataConnectionByEntity("INTERNOS"));
+    auto handler =
+        std::dynamic_pointer_cast<data::DbHandler>(manager.getDataConnectionByEntity("INTERNOS"));
     ASSERT_TRUE(handler);
     EXPECT_EQ(handler->GetAssemblyConnection()->ConnectionString(), db->connectionString());
     EXPECT_THROW(manager.getDataConnectionByEntity("CONTABLE"), platform::Error);
@@ -193,10 +202,13 @@ TEST_F(Manager, UnreadableParameterFileIsAClearError) {
 namespace {
 
 TEST(Scripts, SplitIntoStatementsAndBatches) {
-    EXPECT_EQ(data::scriptStatements("-- note\ncreate table a (x int);\n\ninsert into a values\n  (1);\nselect 1"),
+    EXPECT_EQ(data::scriptStatements(
+                  "-- note\ncreate table a (x int);\n\ninsert into a values\n  (1);\nselect 1"),
               QStringList({"create table a (x int)", "insert into a values\n  (1)", "select 1"}));
-    EXPECT_EQ(data::sqlServerBatches("create table a (x int);\nGO\ncreate procedure p as\nbegin\n  select 1;\nend\ngo\n"),
-              QStringList({"create table a (x int);", "create procedure p as\nbegin\n  select 1;\nend"}));
+    EXPECT_EQ(
+        data::sqlServerBatches(
+            "create table a (x int);\nGO\ncreate procedure p as\nbegin\n  select 1;\nend\ngo\n"),
+        QStringList({"create table a (x int);", "create procedure p as\nbegin\n  select 1;\nend"}));
 }
 
 }  // namespace
@@ -211,9 +223,12 @@ TEST(ParameterFileSecrets, PasswordReadableByOthersIsRefused) {
         QFileDevice::Permissions permissions;
         bool refused;
     } cases[] = {
-        {"Provider=PostgreSQL;Host=db;Password=s3cret", QFileDevice::ReadOwner | QFileDevice::WriteOwner, false},
-        {"Provider=PostgreSQL;Host=db;Password=s3cret", QFileDevice::ReadOwner | QFileDevice::ReadGroup, true},
-        {"Provider=ODBC;Driver={FreeTDS};PWD=s3cret", QFileDevice::ReadOwner | QFileDevice::ReadOther, true},
+        {"Provider=PostgreSQL;Host=db;Password=s3cret",
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner, false},
+        {"Provider=PostgreSQL;Host=db;Password=s3cret",
+         QFileDevice::ReadOwner | QFileDevice::ReadGroup, true},
+        {"Provider=ODBC;Driver={FreeTDS};PWD=s3cret",
+         QFileDevice::ReadOwner | QFileDevice::ReadOther, true},
         {"Provider=PostgreSQL;Host=db", QFileDevice::ReadOwner | QFileDevice::ReadOther, false},
     };
     for (const auto& c : cases) {
@@ -227,7 +242,8 @@ TEST(ParameterFileSecrets, PasswordReadableByOthersIsRefused) {
         try {
             const auto parameters = data::ParameterFile::read(path);
             EXPECT_FALSE(c.refused);
-            EXPECT_EQ(parameters.connectionString("INTERNOS"), QString::fromUtf8(c.connectionString));
+            EXPECT_EQ(parameters.connectionString("INTERNOS"),
+                      QString::fromUtf8(c.connectionString));
         } catch (const platform::Error& e) {
             EXPECT_TRUE(c.refused) << e.what();
             EXPECT_TRUE(e.description().contains("chmod 600"));

@@ -16,8 +16,9 @@ TEST(Odbc, CallsTheCounterProcedureWithAnOutputParameter) {
     }
     const ConnectionString pg(db->connectionString());
     const QString odbc =
-        QStringLiteral("Provider=ODBC;Driver={PostgreSQL Unicode};Servername=%1;Port=%2;Database=%3;"
-                       "Username=%4")
+        QStringLiteral(
+            "Provider=ODBC;Driver={PostgreSQL Unicode};Servername=%1;Port=%2;Database=%3;"
+            "Username=%4")
             .arg(pg.value("Host"), pg.value("Port"), pg.value("Database"), pg.value("User Id"));
     EXPECT_EQ(reserveCounter(odbc, 4, 26), 1);
     EXPECT_EQ(reserveCounter(odbc, 4, 26), 2);

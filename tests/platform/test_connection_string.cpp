@@ -15,7 +15,8 @@ TEST(ConnectionString, ReadsKeysInAnyCaseWithQuotedAndBracedValues) {
     EXPECT_EQ(c.value("Server"), "db");
     EXPECT_EQ(c.value("pwd"), "a;b=c");
     EXPECT_FALSE(c.contains("Database"));
-    EXPECT_EQ(c.withPrefix("attach ").keys(), QStringList({"attach davovodezovida", "attach otra"}));
+    EXPECT_EQ(c.withPrefix("attach ").keys(),
+              QStringList({"attach davovodezovida", "attach otra"}));
     EXPECT_EQ(c.withPrefix("attach ").value("attach otra"), "/y;z.db");
     EXPECT_EQ(c.without("Provider"),
               " Driver={SQL Server; Native};Server = db ;PWD='a;b=c';"

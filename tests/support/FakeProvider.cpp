@@ -5,7 +5,7 @@
 namespace {
 
 class FakeSession : public platform::ado::Session {
-public:
+  public:
     explicit FakeSession(FakeProvider& provider) : provider_(provider) {}
 
     std::unique_ptr<platform::ado::RowSource> query(const QString&) override {
@@ -21,12 +21,13 @@ public:
         }
         for (auto& parameter : parameters) {
             if (parameter.direction == platform::ado::adParamOutput) {
-                parameter.value = provider_.output ? *provider_.output : QVariant(++provider_.counter);
+                parameter.value =
+                    provider_.output ? *provider_.output : QVariant(++provider_.counter);
             }
         }
     }
 
-private:
+  private:
     FakeProvider& provider_;
 };
 

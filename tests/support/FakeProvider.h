@@ -8,7 +8,7 @@
 // A database provider for reservation tests: registered as "Fake", it records every procedure
 // call, hands out counters 1, 2, 3 ... and fails on demand.
 class FakeProvider : public platform::ado::Provider {
-public:
+  public:
     struct Call {
         QString procedure;
         QList<platform::ado::Parameter> parameters;

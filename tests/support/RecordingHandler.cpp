@@ -4,11 +4,11 @@
 
 namespace {
 class FixedConnection : public data::AssemblyConnection {
-public:
+  public:
     explicit FixedConnection(QString text) : text_(std::move(text)) {}
     QString ConnectionString() const override { return text_; }
 
-private:
+  private:
     QString text_;
 };
 }  // namespace

@@ -12,7 +12,7 @@
 // A database handler that records every statement and answers queries from a script:
 // rows (or none) per exact statement, and failures on demand.
 class RecordingHandler : public data::DbHandler {
-public:
+  public:
     struct Answer {
         bool result = false;
         QStringList fields;
@@ -31,15 +31,15 @@ public:
     void answerExactly(const QString& statement, bool result, const QStringList& fields,
                        const QVector<QVariantList>& rows);
 
-    std::optional<platform::Error> failQueries;      // every CrearRs raises this
-    std::optional<platform::Error> failExecutes;     // every Ejecutar raises this
-    std::optional<platform::Error> failAssembly;     // GetAssemblyConnection raises this
+    std::optional<platform::Error> failQueries;   // every CrearRs raises this
+    std::optional<platform::Error> failExecutes;  // every Ejecutar raises this
+    std::optional<platform::Error> failAssembly;  // GetAssemblyConnection raises this
     QString connectionString = QStringLiteral("Provider=Fake;Data Source=recording");
 
     QStringList queries;     // statements run by CrearRs, in order
     QStringList executions;  // statements run by Ejecutar, in order
 
-private:
+  private:
     QString sql_;
     QMap<QString, Answer> answers_;
 };

@@ -11,7 +11,7 @@
 // without blocking, its activation runs, then `onModal` acts on it (clicks, typing); a dialog
 // still open afterwards is left with Esc.
 class RecordingSeams : public platform::Seams {
-public:
+  public:
     struct Box {
         QString text;
         platform::MsgIcon icon;

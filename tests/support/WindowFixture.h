@@ -11,7 +11,7 @@
 // Each test starts with no windows, recording seams, a recording handler in oManejo and
 // the fake provider behind the handler's connection string.
 class WindowFixture : public ::testing::Test {
-public:
+  public:
     WindowFixture();
     ~WindowFixture() override;
 
