@@ -31,8 +31,21 @@ class SqliteSession : public platform::ado::QtSqlSession {
         open();
         const auto attached = connection.withPrefix(QStringLiteral("attach "));
         for (auto it = attached.constBegin(); it != attached.constEnd(); ++it) {
-            attach(it.key().mid(7).trimmed(), it.value());
+            const QString alias = it.key().mid(7).trimmed();
+            requireAlias(alias);
+            requireFile(it.value());
+            unattached_.insert(alias, it.value());
         }
+    }
+
+    std::unique_ptr<platform::ado::RowSource> query(const QString& sql) override {
+        attachNamedIn(sql);
+        return QtSqlSession::query(sql);
+    }
+
+    void execute(const QString& sql) override {
+        attachNamedIn(sql);
+        QtSqlSession::execute(sql);
     }
 
     void callProcedure(const QString& name, QList<Parameter>& parameters) override {
@@ -72,12 +85,27 @@ class SqliteSession : public platform::ado::QtSqlSession {
         }
     }
 
-    void attach(const QString& alias, const QString& path) {
+    void requireAlias(const QString& alias) const {
         static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
         if (!identifier.match(alias).hasMatch()) {
             throw failure(QStringLiteral("Nombre de base de datos no válido: \"%1\".").arg(alias));
         }
-        requireFile(path);
+    }
+
+    // Attaching reads the other file's schema, so it waits until a statement names that
+    // database: the counter's own connection never needs it.
+    void attachNamedIn(const QString& sql) {
+        for (auto it = unattached_.begin(); it != unattached_.end();) {
+            if (sql.contains(it.key() + u'.', Qt::CaseInsensitive)) {
+                attach(it.key(), it.value());
+                it = unattached_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void attach(const QString& alias, const QString& path) {
         QSqlQuery query(database());
         query.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + alias);
         query.addBindValue(path);
@@ -99,6 +127,8 @@ class SqliteSession : public platform::ado::QtSqlSession {
         }
         return query.value(0).toString();
     }
+
+    QMap<QString, QString> unattached_;  // alias -> file
 };
 
 }  // namespace

@@ -26,7 +26,11 @@ void QueryRows::next() {
 }
 
 int QueryRows::indexOf(const QString& name) const {
-    return columns_.indexOf(name);
+    auto found = indexes_.constFind(name);
+    if (found == indexes_.constEnd()) {
+        found = indexes_.insert(name, columns_.indexOf(name));
+    }
+    return *found;
 }
 
 QVariant QueryRows::value(int index) const {

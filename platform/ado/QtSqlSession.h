@@ -2,6 +2,7 @@
 
 #include "platform/ado/Provider.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -23,6 +24,7 @@ class QueryRows : public RowSource {
   private:
     QSqlQuery query_;
     QSqlRecord columns_;
+    mutable QHash<QString, int> indexes_;  // names already looked up
     bool atEnd_;
 };
 
