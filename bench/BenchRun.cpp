@@ -1,0 +1,139 @@
+#include "BenchRun.h"
+
+#include "Dataset.h"
+#include "Measurements.h"
+#include "Parameters.h"
+#include "Results.h"
+#include "Timing.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <stdexcept>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+constexpr int kScalingAgents[] = {5000, kMainAgents, 200000};
+constexpr int kOpeningRepetitions = 9;
+constexpr int kStartRuns = 7;
+constexpr int kNumberingRepetitions = 9;
+constexpr int kConcurrencies[] = {1, 4};
+
+// Folders each process creates in one numbering run: about a second or two of work in all.
+int foldersEach(bool sqlite, int processes) {
+    const int perRun = sqlite ? 300 : 600;
+    return perRun / processes;
+}
+
+void progress(const QString& text) {
+    QTextStream(stderr) << "bench: " << text << Qt::endl;
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+    file.write(content);
+}
+
+// A parameter file for a database generated with `agents` agents.
+QString prepare(const QTemporaryDir& dir, const QString& name, const QString& connectionString,
+                int agents) {
+    progress(QStringLiteral("generating %1 (%2 agents)").arg(name).arg(agents));
+    generateDataset(connectionString, agents);
+    const QString parameters = dir.filePath(name + QStringLiteral(".ini"));
+    writeParameterFile(parameters, connectionString);
+    return parameters;
+}
+
+QString sqliteConnection(const QTemporaryDir& dir, int agents) {
+    return QStringLiteral("Provider=SQLite;Data Source=%1;Attach DAVOVODEZOVIDA=%2")
+        .arg(dir.filePath(QStringLiteral("internos-%1.db").arg(agents)),
+             dir.filePath(QStringLiteral("contable-%1.db").arg(agents)));
+}
+
+// Program and raw runs one after the other, alternating which goes first: the medians of the
+// rates and of the ratios of each pair.
+std::map<int, NumberingRates> measureNumberingSideBySide(const QString& parameters, bool sqlite) {
+    std::map<int, NumberingRates> byProcesses;
+    for (const int processes : kConcurrencies) {
+        const int folders = foldersEach(sqlite, processes);
+        std::vector<double> program;
+        std::vector<double> raw;
+        std::vector<double> ratios;
+        for (int i = 0; i < kNumberingRepetitions; ++i) {
+            const auto runProgram = [&] {
+                program.push_back(
+                    measureNumbering(parameters, QStringLiteral("program"), processes, folders));
+            };
+            const auto runRaw = [&] {
+                raw.push_back(
+                    measureNumbering(parameters, QStringLiteral("raw"), processes, folders));
+            };
+            if (i % 2 == 0) {
+                runProgram();
+                runRaw();
+            } else {
+                runRaw();
+                runProgram();
+            }
+            ratios.push_back(program.back() / raw.back());
+        }
+        byProcesses[processes] = {median(program), median(raw), median(ratios)};
+    }
+    return byProcesses;
+}
+
+}  // namespace
+
+int runAll(const QString& resultsPath, const QString& tablePath) {
+    const QString postgres = qEnvironmentVariable("TOLVENAS_TEST_POSTGRES");
+    if (postgres.isEmpty()) {
+        throw std::runtime_error(
+            "TOLVENAS_TEST_POSTGRES is not set: run it under scripts/with-postgres");
+    }
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        throw std::runtime_error("cannot create a temporary folder");
+    }
+
+    std::map<int, QString> sqliteParameters;
+    for (const int agents : kScalingAgents) {
+        sqliteParameters[agents] = prepare(dir, QStringLiteral("sqlite-%1").arg(agents),
+                                           sqliteConnection(dir, agents), agents);
+    }
+    const QString postgresParameters =
+        prepare(dir, QStringLiteral("postgresql"), postgres, kMainAgents);
+
+    Results results;
+    for (const auto& [agents, parameters] : sqliteParameters) {
+        progress(QStringLiteral("opening, SQLite, %1 agents").arg(agents));
+        results.sqliteOpeningByAgents[agents] = measureOpening(parameters, kOpeningRepetitions);
+    }
+    progress(QStringLiteral("opening, PostgreSQL"));
+    results.postgresOpening = measureOpening(postgresParameters, kOpeningRepetitions);
+
+    progress(QStringLiteral("start to loaded window"));
+    results.start = measureStart(sqliteParameters.at(kMainAgents), kStartRuns,
+                                 dir.filePath(QStringLiteral("start.log")));
+
+    progress(QStringLiteral("numbering, SQLite"));
+    results.sqliteNumberingByProcesses =
+        measureNumberingSideBySide(sqliteParameters.at(kMainAgents), true);
+    progress(QStringLiteral("numbering, PostgreSQL"));
+    results.postgresNumberingByProcesses = measureNumberingSideBySide(postgresParameters, false);
+
+    const QString table = resultsTable(results);
+    QTextStream(stdout) << table;
+    writeFile(tablePath, table.toUtf8());
+    writeFile(resultsPath, QJsonDocument(resultsJson(results)).toJson());
+    return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,34 @@
+#include "Measurements.h"
+
+#include "ChildProcess.h"
+#include "Timing.h"
+
+#include <vector>
+
+namespace bench {
+
+double measureNumbering(const QString& parameterFile, const QString& mode, int processes,
+                        int foldersEach) {
+    std::vector<std::unique_ptr<QProcess>> workers;
+    for (int i = 0; i < processes; ++i) {
+        workers.push_back(startChild(
+            parameterFile, {QStringLiteral("worker"), mode, QString::number(foldersEach)}));
+    }
+    for (auto& worker : workers) {
+        expectLine(*worker, QStringLiteral("ready"));
+    }
+    const auto start = Clock::now();
+    for (auto& worker : workers) {
+        send(*worker, "go");
+    }
+    for (auto& worker : workers) {
+        expectLine(*worker, QStringLiteral("done"));
+    }
+    const double seconds = secondsSince(start);
+    for (auto& worker : workers) {
+        finish(*worker);
+    }
+    return processes * foldersEach / seconds;
+}
+
+}  // namespace bench

@@ -1,0 +1,27 @@
+#include "Parameters.h"
+
+#include "data/ParameterFile.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace bench {
+
+void writeParameterFile(const QString& path, const QString& connectionString) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+    file.write(("[INTERNOS]\nConnectionString=" + connectionString + "\n").toUtf8());
+}
+
+QString configuredConnectionString() {
+    const auto path = data::ParameterFile::locate();
+    if (!path) {
+        throw std::runtime_error("DAM_PARAMETERS names no parameter file");
+    }
+    return data::ParameterFile::read(*path).connectionString(QStringLiteral("INTERNOS"));
+}
+
+}  // namespace bench

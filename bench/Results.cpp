@@ -1,0 +1,118 @@
+#include "Results.h"
+
+#include <QLocale>
+#include <QStringList>
+
+namespace bench {
+
+namespace {
+
+QString fixed(double value, int decimals) {
+    return QString::number(value, 'f', decimals);
+}
+
+QString thousands(int number) {
+    return QLocale(QLocale::English).toString(number);
+}
+
+QString verdict(bool met) {
+    return met ? QStringLiteral("met") : QStringLiteral("**missed**");
+}
+
+class Table {
+  public:
+    void row(const QStringList& cells) {
+        lines_ << QStringLiteral("| ") + cells.join(QStringLiteral(" | ")) + QStringLiteral(" |");
+    }
+    QString text() const { return lines_.join(u'\n') + u'\n'; }
+
+  private:
+    QStringList lines_{
+        QStringLiteral("| measure | backend | program | floor / raw | ratio | target | |"),
+        QStringLiteral("|---|---|---:|---:|---:|---|---|"),
+    };
+};
+
+void openingRow(Table& table, const QString& backend, int agents, const OpeningFigures& figures,
+                const QString& target, const QString& verdictText) {
+    table.row({QStringLiteral("window load, %1 agents (%2 listed), s")
+                   .arg(thousands(agents), thousands(figures.clientsListed)),
+               backend, fixed(figures.loadSeconds, 3), fixed(figures.floorSeconds, 3),
+               fixed(figures.ratio, 2), target, verdictText});
+}
+
+void loadTargetRow(Table& table, const QString& backend, const OpeningFigures& figures) {
+    openingRow(table, backend, kMainAgents, figures, QStringLiteral("≤ %1").arg(kLoadRatioTarget),
+               verdict(figures.ratio <= kLoadRatioTarget));
+}
+
+void numberingRows(Table& table, const QString& backend,
+                   const std::map<int, NumberingRates>& byProcesses) {
+    for (const auto& [processes, rates] : byProcesses) {
+        table.row({QStringLiteral("folders per second, %1 process%2")
+                       .arg(processes)
+                       .arg(processes == 1 ? QString() : QStringLiteral("es")),
+                   backend, fixed(rates.program, 1), fixed(rates.raw, 1), fixed(rates.ratio, 2),
+                   QStringLiteral("≥ %1").arg(kNumberingRatioTarget),
+                   verdict(rates.ratio >= kNumberingRatioTarget)});
+    }
+}
+
+// The other data sets, with the time per agent against the smallest one's (1 when linear).
+void scalingRows(Table& table, const std::map<int, OpeningFigures>& byAgents) {
+    const auto& [smallest, smallestFigures] = *byAgents.begin();
+    const double secondsPerAgent = smallestFigures.loadSeconds / smallest;
+    for (const auto& [agents, figures] : byAgents) {
+        if (agents == kMainAgents) {
+            continue;
+        }
+        const double growth = figures.loadSeconds / agents / secondsPerAgent;
+        openingRow(table, QStringLiteral("SQLite"), agents, figures,
+                   QStringLiteral("time per agent ×%1 of %2's (linear: 1)")
+                       .arg(fixed(growth, 2), thousands(smallest)),
+                   QString());
+    }
+}
+
+void startRows(Table& table, const StartFigures& start) {
+    table.row({QStringLiteral("start to loaded window, %1 agents, s").arg(thousands(kMainAgents)),
+               QStringLiteral("SQLite"), fixed(start.medianSeconds, 3), QString(), QString(),
+               QString(), QString()});
+    table.row({QStringLiteral("peak memory of that process, MiB"), QStringLiteral("SQLite"),
+               fixed(start.peakRssMib, 1), QString(), QString(), QString(), QString()});
+}
+
+}  // namespace
+
+QString resultsTable(const Results& results) {
+    Table table;
+    loadTargetRow(table, QStringLiteral("SQLite"), results.sqliteOpeningByAgents.at(kMainAgents));
+    loadTargetRow(table, QStringLiteral("PostgreSQL"), results.postgresOpening);
+    numberingRows(table, QStringLiteral("SQLite"), results.sqliteNumberingByProcesses);
+    numberingRows(table, QStringLiteral("PostgreSQL"), results.postgresNumberingByProcesses);
+    scalingRows(table, results.sqliteOpeningByAgents);
+    startRows(table, results.start);
+    return table.text();
+}
+
+QJsonObject resultsJson(const Results& results) {
+    QJsonObject byAgents;
+    for (const auto& [agents, figures] : results.sqliteOpeningByAgents) {
+        byAgents.insert(QString::number(agents), figures.loadSeconds);
+    }
+    const auto& sqlite = results.sqliteNumberingByProcesses;
+    const auto& postgres = results.postgresNumberingByProcesses;
+    return {
+        {QStringLiteral("load_ratio_sqlite"), results.sqliteOpeningByAgents.at(kMainAgents).ratio},
+        {QStringLiteral("load_ratio_postgresql"), results.postgresOpening.ratio},
+        {QStringLiteral("numbering_ratio_sqlite_1"), sqlite.at(1).ratio},
+        {QStringLiteral("numbering_ratio_sqlite_4"), sqlite.at(4).ratio},
+        {QStringLiteral("numbering_ratio_postgresql_1"), postgres.at(1).ratio},
+        {QStringLiteral("numbering_ratio_postgresql_4"), postgres.at(4).ratio},
+        {QStringLiteral("opening_seconds_by_agents"), byAgents},
+        {QStringLiteral("start_to_window_seconds"), results.start.medianSeconds},
+        {QStringLiteral("peak_rss_mib"), results.start.peakRssMib},
+    };
+}
+
+}  // namespace bench

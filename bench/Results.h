@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Measurements.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <map>
+
+namespace bench {
+
+struct NumberingRates {
+    double program = 0;
+    double raw = 0;
+    // The median of the ratios program / raw of the runs made one after the other.
+    double ratio = 0;
+};
+
+struct Results {
+    std::map<int, OpeningFigures> sqliteOpeningByAgents;
+    OpeningFigures postgresOpening;
+    std::map<int, NumberingRates> sqliteNumberingByProcesses;
+    std::map<int, NumberingRates> postgresNumberingByProcesses;
+    StartFigures start;
+};
+
+inline constexpr int kMainAgents = 50000;
+inline constexpr double kLoadRatioTarget = 1.5;
+inline constexpr double kNumberingRatioTarget = 0.8;
+
+// The one table of a run, in Markdown.
+QString resultsTable(const Results& results);
+
+// The figures the targets are checked on, under the keys readers look them up by.
+QJsonObject resultsJson(const Results& results);
+
+}  // namespace bench

@@ -1,0 +1,74 @@
+// tolvenas-bench: the benchmarks of the new-folder window and the numbering.
+//   tolvenas-bench run <results.json> <table.md>    everything, as scripts/bench runs it
+//   tolvenas-bench load                             one first load of the window
+//   tolvenas-bench floor <query>...                 the queries of that load, without widgets
+//   tolvenas-bench worker program|raw <folders>     one numbering process
+// The others are started by `run`, on the database DAM_PARAMETERS configures.
+#include "BenchRun.h"
+#include "NumberingWorker.h"
+#include "OpeningRun.h"
+
+#include "app/Program.h"
+#include "data/Component.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+int usage() {
+    QTextStream(stderr) << "usage: tolvenas-bench run <results.json> <table.md>\n"
+                           "       tolvenas-bench load\n"
+                           "       tolvenas-bench floor <query>...\n"
+                           "       tolvenas-bench worker program|raw <folders>\n";
+    return 64;
+}
+
+int dispatch(const QStringList& arguments) {
+    const QString command = arguments.value(0);
+    if (command == QStringLiteral("run") && arguments.size() == 3) {
+        return bench::runAll(arguments[1], arguments[2]);
+    }
+    if (command == QStringLiteral("load") && arguments.size() == 1) {
+        return bench::runWindowLoad();
+    }
+    if (command == QStringLiteral("floor") && arguments.size() > 1) {
+        return bench::runFloor(arguments.mid(1));
+    }
+    if (command == QStringLiteral("worker") && arguments.size() == 3) {
+        const int folders = arguments[2].toInt();
+        if (arguments[1] == QStringLiteral("program")) {
+            return bench::runProgramWorker(folders);
+        }
+        if (arguments[1] == QStringLiteral("raw")) {
+            return bench::runRawWorker(folders);
+        }
+    }
+    return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The orchestrator needs no windows; the measuring processes run the program's own.
+    const bool orchestrating = argc > 1 && qstrcmp(argv[1], "run") == 0;
+    std::unique_ptr<QCoreApplication> app;
+    if (orchestrating) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    data::registerComponent();
+    int status = 1;
+    try {
+        status = dispatch(QCoreApplication::arguments().mid(1));
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "tolvenas-bench: " << e.what() << '\n';
+    }
+    program::release();
+    return status;
+}
