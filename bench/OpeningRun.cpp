@@ -66,6 +66,9 @@ int runFloor(const QStringList& queries) {
     }
     qsizetype rows = 0;
     const auto start = Clock::now();
+    // Reaching the accounting database costs the same here as in the window (on SQLite it is
+    // attached when a statement first names it).
+    session->query(QStringLiteral("select 1 from DAVOVODEZOVIDA..AGENTES where 1 = 0"));
     for (const QString& sql : queries) {
         QSqlQuery query(qtSession->database());
         query.setForwardOnly(true);

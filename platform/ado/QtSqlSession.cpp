@@ -26,11 +26,16 @@ void QueryRows::next() {
 }
 
 int QueryRows::indexOf(const QString& name) const {
-    auto found = indexes_.constFind(name);
-    if (found == indexes_.constEnd()) {
-        found = indexes_.insert(name, columns_.indexOf(name));
+    // A loader asks for the same few names on every row: a short list beats the record's
+    // case-insensitive search.
+    for (const auto& [known, index] : indexes_) {
+        if (known == name) {
+            return index;
+        }
     }
-    return *found;
+    const int index = columns_.indexOf(name);
+    indexes_.append({name, index});
+    return index;
 }
 
 QVariant QueryRows::value(int index) const {

@@ -2,7 +2,7 @@
 
 #include "platform/ado/Provider.h"
 
-#include <QHash>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -24,7 +24,7 @@ class QueryRows : public RowSource {
   private:
     QSqlQuery query_;
     QSqlRecord columns_;
-    mutable QHash<QString, int> indexes_;  // names already looked up
+    mutable QList<std::pair<QString, int>> indexes_;  // names already looked up, as written
     bool atEnd_;
 };
 
