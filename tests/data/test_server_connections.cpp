@@ -49,3 +49,26 @@ TEST(Odbc, UnreachableServerIsAClearErrorWithoutThePassword) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys left out of a PostgreSQL connection string come from libpq's environment.
+TEST(PostgresDefaults, MissingHostPortAndUserComeFromTheEnvironment) {
+    auto db = TestDatabase::create(Backend::PostgreSQL);
+    if (!db) {
+        GTEST_SKIP() << "PostgreSQL is not available (see scripts/with-postgres)";
+    }
+    const platform::ado::ConnectionString pg(db->connectionString());
+    qputenv("PGHOST", pg.value("Host").toUtf8());
+    qputenv("PGPORT", pg.value("Port").toUtf8());
+    qputenv("PGUSER", pg.value("User Id").toUtf8());
+    data::clManejo handler("Provider=PostgreSQL;Database=" + pg.value("Database"));
+    std::shared_ptr<platform::ado::Recordset> rs;
+    handler.SQL("select count(*) as n from contador");
+    EXPECT_TRUE(handler.CrearRs(rs));
+    qunsetenv("PGHOST");
+    qunsetenv("PGPORT");
+    qunsetenv("PGUSER");
+}
+
+}  // namespace
