@@ -13,7 +13,6 @@ class Connection : public ComObject {
     void setConnectionString(const QString& text) { connectionString_ = text; }
 
     void Open();
-    bool isOpen() const { return session_ != nullptr; }
 
     // The open session; error 3704 when the connection is not open.
     Session& session();
