@@ -17,7 +17,6 @@ using platform::linea;
 namespace {
 
 const QString kMascaraPorDefecto = QStringLiteral("##anio##/##numero##|00000|");
-const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
@@ -49,9 +48,9 @@ void frmConfigAutonumerico::cargarMascara() {
     } catch (...) {
         const Error error = Error::current();
         platform::MsgBox(
-            error.description() + kCrLf + kCrLf +
-                QStringLiteral("MIRTAX.frmConfigurarInternoAutonumerico.cargarMascara.::") +
-                error.source() + linea(0),
+            platform::failureReport(
+                error, QStringLiteral("MIRTAX.frmConfigurarInternoAutonumerico.cargarMascara.::"),
+                0),
             platform::MsgIcon::Exclamation);
     }
 }
@@ -79,10 +78,11 @@ void frmConfigAutonumerico::controladorGuardarMascara() {
     } catch (...) {
         const Error error = Error::current();
         platform::MsgBox(
-            error.description() + kCrLf + kCrLf +
+            platform::failureReport(
+                error,
                 QStringLiteral(
-                    "MIRTAX.frmConfigurarInternoAutonumerico.controladorGuardarMascara.::") +
-                error.source() + linea(step),
+                    "MIRTAX.frmConfigurarInternoAutonumerico.controladorGuardarMascara.::"),
+                step),
             platform::MsgIcon::Exclamation);
     }
 }
@@ -117,9 +117,10 @@ void frmConfigAutonumerico::cmdAceptar_Click() {
     } catch (...) {
         const Error error = Error::current();
         platform::MsgBox(
-            error.description() + kCrLf + kCrLf +
-                QStringLiteral("Rivaduve.frmConfigurarInternoAutonumerico.cmdAceptar_Click.::") +
-                error.source() + linea(step),
+            platform::failureReport(
+                error,
+                QStringLiteral("Rivaduve.frmConfigurarInternoAutonumerico.cmdAceptar_Click.::"),
+                step),
             platform::MsgIcon::None);
     }
 }

@@ -12,8 +12,6 @@ using platform::Error;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
 // The pieces of `text` between commas; an empty text has none.
 QStringList splitAtCommas(const QString& text) {
     return text.isEmpty() ? QStringList() : text.split(u',');
@@ -43,9 +41,8 @@ void frmNuevoInterno::cmdGenerar_Click() {
         controladorGenerarInterno();
     } catch (...) {
         const Error error = Error::current();
-        warn(error.description() + kCrLf + kCrLf +
-             QStringLiteral("MIRTAX.frmNuevoInterno.cmdGenerar_Click.::") + error.source() +
-             platform::linea(20));
+        warn(platform::failureReport(
+            error, QStringLiteral("MIRTAX.frmNuevoInterno.cmdGenerar_Click.::"), 20));
     }
 }
 
@@ -141,6 +138,6 @@ void frmNuevoInterno::CrearInternoEnBasedeDatos(const QString& p_Interno, std::i
             return Error(
                 platform::kPassOn,
                 QStringLiteral("frmNuevoInterno.CrearInternoEnBasedeDatos.::") + error.source(),
-                kCrLf + error.description() + platform::linea(step));
+                QStringLiteral("\r\n") + error.description() + platform::linea(step));
         });
 }

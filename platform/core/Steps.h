@@ -26,4 +26,11 @@ inline QString linea(int step) {
     return QStringLiteral(" linea ") + QString::number(step);
 }
 
+// The text a routine shows for a failure it handles: the description, a blank line, then
+// where it happened: `location`, the failure's source, " linea " and the step.
+inline QString failureReport(const Error& error, const QString& location, int step) {
+    return error.description() + QStringLiteral("\r\n\r\n") + location + error.source() +
+           linea(step);
+}
+
 }  // namespace platform
