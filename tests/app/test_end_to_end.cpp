@@ -25,12 +25,8 @@ class EndToEnd : public ::testing::TestWithParam<Backend> {
         if (!db) {
             GTEST_SKIP() << backendName(GetParam()) << " is not available";
         }
-        QFile parameters(dir.filePath("parameters.ini"));
-        ASSERT_TRUE(parameters.open(QIODevice::WriteOnly));
-        parameters.write(
-            ("[INTERNOS]\nConnectionString=" + db->connectionString() + "\n").toUtf8());
-        parameters.close();
-        qputenv("DAM_PARAMETERS", dir.filePath("parameters.ini").toUtf8());
+        const QString parameters = writeParameterFile(dir.path(), db->connectionString());
+        qputenv("DAM_PARAMETERS", parameters.toUtf8());
         platform::Instances::reset();
     }
 

@@ -44,11 +44,8 @@ class Faults : public ::testing::TestWithParam<Backend> {
 
     // Starts the program on `connectionString` with the window loaded and a choice made.
     frmNuevoInterno& start(const QString& connectionString) {
-        QFile parameters(dir.filePath("parameters.ini"));
-        EXPECT_TRUE(parameters.open(QIODevice::WriteOnly));
-        parameters.write(("[INTERNOS]\nConnectionString=" + connectionString + "\n").toUtf8());
-        parameters.close();
-        qputenv("DAM_PARAMETERS", dir.filePath("parameters.ini").toUtf8());
+        const QString parameters = writeParameterFile(dir.path(), connectionString);
+        qputenv("DAM_PARAMETERS", parameters.toUtf8());
         EXPECT_TRUE(program::start());
         settle();
         auto& form = platform::Instances::get<frmNuevoInterno>();
@@ -154,14 +151,11 @@ TEST_P(SqliteFaults, FilesRemovedUnderTheProgramFailAtTheReservation) {
 // the last value handed out.
 TEST_P(SqliteFaults, KilledWorkstationLeavesASoundFileAndItsLastCounter) {
     db->execute("update tablasistema set valor = '##numero##||'");
-    QFile parameters(dir.filePath("parameters.ini"));
-    ASSERT_TRUE(parameters.open(QIODevice::WriteOnly));
-    parameters.write(("[INTERNOS]\nConnectionString=" + db->connectionString() + "\n").toUtf8());
-    parameters.close();
+    const QString parameters = writeParameterFile(dir.path(), db->connectionString());
 
     QProcess worker;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DAM_PARAMETERS", dir.filePath("parameters.ini"));
+    environment.insert("DAM_PARAMETERS", parameters);
     worker.setProcessEnvironment(environment);
     worker.start(RESERVE_WORKER);
     QByteArray issued;

@@ -32,16 +32,13 @@ TEST_P(Load, EightWorkstationsNeverShareANumber) {
         "values (1, 2), (2, 2), (3, 2)");
 
     QTemporaryDir dir;
-    QFile parameters(dir.filePath("parameters.ini"));
-    ASSERT_TRUE(parameters.open(QIODevice::WriteOnly));
-    parameters.write(("[INTERNOS]\nConnectionString=" + db->connectionString() + "\n").toUtf8());
-    parameters.close();
+    const QString parameters = writeParameterFile(dir.path(), db->connectionString());
 
     std::vector<std::unique_ptr<QProcess>> workers;
     for (int i = 0; i < kWorkers; ++i) {
         auto worker = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DAM_PARAMETERS", dir.filePath("parameters.ini"));
+        environment.insert("DAM_PARAMETERS", parameters);
         worker->setProcessEnvironment(environment);
         worker->start(LOAD_WORKER, {QString::number(kFoldersEach)});
         workers.push_back(std::move(worker));

@@ -6,8 +6,12 @@
 #include "platform/ado/Provider.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <stdexcept>
 
 namespace {
 
@@ -94,4 +98,16 @@ int reserveCounter(const QString& connectionString, const QVariant& tiponro, int
         command.CreateParameter(QStringLiteral("@ultimonumero"), adInteger, adParamOutput, 0));
     command.Execute();
     return command.parameters()(QStringLiteral("@ultimonumero")).value.toInt();
+}
+
+QString writeParameterFile(const QString& folder, const QString& connectionString) {
+    const QString path = QDir(folder).filePath(QStringLiteral("parameters.ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(
+            (QStringLiteral("[INTERNOS]\nConnectionString=") + connectionString + u'\n').toUtf8()) <
+            0) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+    return path;
 }

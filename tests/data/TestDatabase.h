@@ -28,6 +28,10 @@ class TestDatabase {
 
 const char* backendName(Backend backend);
 
+// Writes a parameter file in `folder` that gives the entity INTERNOS `connectionString`;
+// returns its path, for DAM_PARAMETERS.
+QString writeParameterFile(const QString& folder, const QString& connectionString);
+
 // Reserves one counter value the way the program does: a connection of its own and the
 // stored procedure with its output parameter.
 int reserveCounter(const QString& connectionString, const QVariant& tiponro, int anio);
