@@ -1,6 +1,7 @@
 #include "forms/MascaraInterno.h"
 
 #include "app/basTolvenas.h"
+#include "numbering/Mask.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Steps.h"
 
@@ -16,23 +17,34 @@ Error noEncontrada() {
                                 "En [Menu Principial] -> [Configuración] -> [Configurar Mascara "
                                 "para autonumerico] puede carga las mascara\r\n\r\n\r\n"));
 }
+
+Error pasarError(const Error& e, int step) {
+    return Error(platform::kPassOnMask,
+                 QStringLiteral("mirtax.getMascaraNumeroInterno.global [") + e.source() + u']',
+                 e.description() + platform::linea(step));
+}
+
+// The stored value without blanks around it; empty when there is none (steps 20 to 50).
+QString leer(std::shared_ptr<platform::ado::Recordset>& recordset, int& step) {
+    step = 20;
+    const QString sql = kConsulta;
+    step = 30;
+    basTolvenas::manejo().SQL(sql);
+    step = 40;
+    if (!basTolvenas::manejo().CrearRs(recordset)) {
+        return QString();
+    }
+    step = 50;
+    return platform::trimBlanks(
+        platform::concatText(recordset->Fields(QStringLiteral("Valor")).Value()));
+}
+
 }  // namespace
 
 QString buscar(std::shared_ptr<platform::ado::Recordset> recordset) {
     return platform::withSteps(
         [&recordset](int& step) {
-            step = 20;
-            const QString sql = kConsulta;
-            step = 30;
-            basTolvenas::manejo().SQL(sql);
-            step = 40;
-            const bool found = basTolvenas::manejo().CrearRs(recordset);
-            QString valor;
-            if (found) {
-                step = 50;
-                valor = platform::trimBlanks(
-                    platform::concatText(recordset->Fields(QStringLiteral("Valor")).Value()));
-            }
+            const QString valor = leer(recordset, step);
             step = 70;
             if (valor.isEmpty()) {
                 step = 80;
@@ -40,12 +52,20 @@ QString buscar(std::shared_ptr<platform::ado::Recordset> recordset) {
             }
             return valor;
         },
-        [](const Error& e, int step) {
-            return Error(
-                platform::kPassOnMask,
-                QStringLiteral("mirtax.getMascaraNumeroInterno.global [") + e.source() + u']',
-                e.description() + platform::linea(step));
-        });
+        pasarError);
+}
+
+std::optional<QString> buscarUtilizable() {
+    const QString valor = platform::withSteps(
+        [](int& step) {
+            std::shared_ptr<platform::ado::Recordset> recordset;
+            return leer(recordset, step);
+        },
+        pasarError);
+    if (valor.isEmpty() || !numbering::hasNumberSection(valor)) {
+        return std::nullopt;
+    }
+    return valor;
 }
 
 }  // namespace mascara

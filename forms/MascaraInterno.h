@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The number mask kept in `tablasistema` under "mascara_interno".
 namespace mascara {
@@ -16,5 +17,9 @@ inline const QString kConsulta =
 // is handed. A missing or blank mask raises error 54330; every failure is passed on with
 // number 0x80042B03, the step at which it arose and the source in brackets.
 QString buscar(std::shared_ptr<platform::ado::Recordset> recordset);
+
+// The stored mask when numbering can use it (not blank, with its number section); none
+// otherwise. Failures of the database are passed on as buscar passes them.
+std::optional<QString> buscarUtilizable();
 
 }  // namespace mascara

@@ -61,15 +61,23 @@ void frmNuevoInterno::Form_Activate() {
 }
 
 void frmNuevoInterno::cboTipo_Change() {
-    CargarContador();
+    refrescarContador();
 }
 
 void frmNuevoInterno::cboTipo_Click() {
-    CargarContador();
+    refrescarContador();
 }
 
 void frmNuevoInterno::cboTipo_KeyUp() {
-    CargarContador();
+    refrescarContador();
+}
+
+void frmNuevoInterno::refrescarContador() {
+    try {
+        CargarContador();
+    } catch (...) {
+        platform::MsgBox(platform::Error::current().description(), platform::MsgIcon::Exclamation);
+    }
 }
 
 void frmNuevoInterno::cmdMascara_Click() {
@@ -89,7 +97,7 @@ void frmNuevoInterno::cmdSet_Click() {
             return;
         }
         auto& dialogo = platform::Instances::get<frmSetContador>();
-        dialogo.Anio = platform::toInteger(txtAnio->text());
+        dialogo.Anio = anioContadorPara(txtAnio->text(), txtMes->text());
         dialogo.tipoNro = cboTipoID->count() > 0
                               ? platform::toInteger(cboTipoID->itemText(cboTipo->currentIndex()))
                               : std::int16_t(-1);

@@ -27,6 +27,10 @@ class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public Nuevo
     void controladorCargarClientes();
     void CargarContador();
 
+    // The counter year "Generar" would advance for these year and month texts: the one the
+    // stored mask derives, or the year as typed while no usable mask is stored.
+    std::int32_t anioContadorPara(const QString& anioTexto, const QString& mesTexto);
+
     // Events.
     void Form_Activate() override;
     void cboTipo_Change();
@@ -50,6 +54,9 @@ class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public Nuevo
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Refreshes the counter label; a failure is shown and the label keeps its text.
+    void refrescarContador();
+
     // Reserves the next counter for the type number text and counter year (steps 180 to 310).
     std::int32_t reservarContador(const QString& p_TipoNro, std::int32_t anioContador, int& step);
 

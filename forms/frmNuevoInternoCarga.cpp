@@ -143,7 +143,7 @@ void frmNuevoInterno::CargarContador() {
                 tipoNro = platform::toInteger(cboTipoID->itemText(cboTipo->currentIndex()));
             }
             step = 80;
-            const std::int16_t anio = platform::toInteger(txtAnio->text());
+            const std::int32_t anio = anioContadorPara(txtAnio->text(), txtMes->text());
             step = 90;
             QString sql = QStringLiteral("select numero from contador ");
             step = 100;

@@ -5,6 +5,7 @@
 #include "platform/core/Conversions.h"
 #include "platform/core/Steps.h"
 #include "platform/ui/Seams.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QStringList>
 
@@ -38,6 +39,7 @@ void warn(const QString& text) {
 
 void frmNuevoInterno::cmdGenerar_Click() {
     try {
+        const platform::WaitCursor waiting;
         controladorGenerarInterno();
     } catch (...) {
         const Error error = Error::current();

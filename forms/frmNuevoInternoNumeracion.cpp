@@ -8,6 +8,8 @@
 #include "platform/core/Conversions.h"
 #include "platform/core/Steps.h"
 
+#include <optional>
+
 using platform::Error;
 using platform::withSteps;
 
@@ -26,6 +28,8 @@ QString frmNuevoInterno::GenerarInternoAutonumerico(std::int16_t& p_Anio, std::i
             // A mask without its number section is refused before a counter value is spent.
             step = 170;
             numbering::requireNumberSection(mascara);
+            // Every failure the filling can have comes before a counter value is spent.
+            numbering::fillMask(mascara, p_Anio, p_Mes, p_Tipo, 0, step);
             const std::int32_t contador = reservarContador(p_TipoNro, anioContador, step);
             return numbering::fillMask(mascara, p_Anio, p_Mes, p_Tipo, contador, step);
         },
@@ -35,6 +39,17 @@ QString frmNuevoInterno::GenerarInternoAutonumerico(std::int16_t& p_Anio, std::i
                              QString::number(step) + e.source(),
                          e.description());
         });
+}
+
+std::int32_t frmNuevoInterno::anioContadorPara(const QString& anioTexto, const QString& mesTexto) {
+    const std::int16_t anio = platform::toInteger(anioTexto);
+    const std::optional<QString> guardada = mascara::buscarUtilizable();
+    if (!guardada) {
+        return anio;
+    }
+    // The caller reports its own step.
+    int step = 0;
+    return numbering::counterYear(*guardada, anio, platform::toInteger(mesTexto), step);
 }
 
 std::int32_t frmNuevoInterno::reservarContador(const QString& p_TipoNro, std::int32_t anioContador,

@@ -27,7 +27,7 @@ Error contadorFueraDeRango() {
 }
 
 // The counter of one type number and year, as both routines query it.
-QString consultaContador(std::int16_t tipoNro, std::int16_t anio) {
+QString consultaContador(std::int16_t tipoNro, std::int32_t anio) {
     return QStringLiteral("select numero from contador where tiponro = ") +
            QString::number(tipoNro) + QStringLiteral(" and anio = ") + QString::number(anio);
 }

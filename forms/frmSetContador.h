@@ -11,7 +11,8 @@ class frmSetContador : public platform::ModalDialog, public SetContadorLayout {
     frmSetContador();
 
     std::int16_t tipoNro = 0;
-    std::int16_t Anio = 0;
+    // The counter year, as the composition of the folder number derives it.
+    std::int32_t Anio = 0;
 
     void CargarContador();
     void establecerContador();

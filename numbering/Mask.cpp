@@ -32,9 +32,13 @@ QString decimal(std::int16_t value) {
 
 }  // namespace
 
-void requireNumberSection(const QString& mask) {
+bool hasNumberSection(const QString& mask) {
     const qsizetype opening = mask.indexOf(kNumeroSection);
-    if (opening >= 0 && mask.indexOf(QLatin1Char('|'), opening + kNumeroSection.size()) >= 0) {
+    return opening >= 0 && mask.indexOf(QLatin1Char('|'), opening + kNumeroSection.size()) >= 0;
+}
+
+void requireNumberSection(const QString& mask) {
+    if (hasNumberSection(mask)) {
         return;
     }
     throw platform::Error(

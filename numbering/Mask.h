@@ -27,7 +27,10 @@ struct NumberSection {
     std::int16_t Q = 0;  // the closing "|", searched from S
 };
 
-// Raises kMalformedMask unless the mask has "##numero##|" and a closing pipe after it.
+// True when the mask has "##numero##|" and a closing pipe after it.
+bool hasNumberSection(const QString& mask);
+
+// Raises kMalformedMask unless the mask has its number section.
 void requireNumberSection(const QString& mask);
 
 // The counter year under which the counter of this mask, year and month is kept (steps 30

@@ -3,6 +3,8 @@
 #include "forms/layouts/LayoutSupport.h"
 #include "platform/ui/Twips.h"
 
+#include <limits>
+
 using layout_support::placeControl;
 using platform::twipsRect;
 using platform::twipsToPixels;
@@ -31,6 +33,8 @@ void ConfigAutonumericoLayout::setupUi(QDialog& window) {
     txtAyuda->setTabChangesFocus(true);
 
     txtMascara = placeControl<QLineEdit>(window, "txtMascara", twipsRect(270, 450, 4695, 345));
+    // No cut of its own: the database column is the only limit on a mask.
+    txtMascara->setMaxLength(std::numeric_limits<int>::max());
 
     Label = placeControl<QLabel>(window, "Label", twipsRect(300, 150, 2415, 285));
     Label->setText(QStringLiteral("Mascara Numero Tolvena"));

@@ -158,8 +158,39 @@ TEST_F(Carga, CounterLabelShowsTheCounterInSixDigitsAtLeast) {
         handler->answerExactly(kContadorQuery, c.result, {QStringLiteral("numero")}, c.rows);
         handler->queries.clear();
         form().CargarContador();
-        EXPECT_EQ(handler->queries, QStringList({kContadorQuery}));
+        EXPECT_EQ(handler->queries, QStringList({statements::kMascara, kContadorQuery}));
         EXPECT_EQ(form().lbContador->text(), c.label);
+    }
+}
+
+TEST_F(Carga, CounterIsTheOneOfTheCounterYearTheStoredMaskDerives) {
+    struct Case {
+        QString mask;  // as stored; "" for no mask row
+        int anio;      // in the counter query, for year 26 and month 3
+    };
+    const Case cases[] = {
+        {"", 26},
+        {"   ", 26},
+        {"##aniolargo##-##numero##", 26},  // no number section: not usable
+        {"##tipo##-##aniolargo##-##numero##|0000|", 2026},
+        {"##aniolargo##.##mes##/##numero##|0|", 20263},
+        {"##anio####mes##/##numero##|000|", 263},
+        {"##anio##/##numero##|000|", 26},
+        {"##mes##/##numero##||", 3},
+        {"F##numero##||", 0},
+    };
+    selectType();
+    form().txtMes->setText(QStringLiteral("03"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask.toStdString());
+        handler->answerExactly(statements::kMascara, !c.mask.isEmpty(), {"valor"}, {{c.mask}});
+        const QString query =
+            QStringLiteral("select numero from contador  where tiponro = 3 and anio = %1")
+                .arg(c.anio);
+        handler->answer(query, {"numero"}, {{41}});
+        form().CargarContador();
+        EXPECT_EQ(handler->queries.last(), query);
+        EXPECT_EQ(form().lbContador->text(), QStringLiteral("000041"));
     }
 }
 
@@ -200,12 +231,13 @@ TEST_F(Carga, CounterFailuresPassOnWithTheirStepAndKeepTheLabel) {
          [](frmNuevoInterno& f, RecordingHandler&) { f.txtAnio->setText(QStringLiteral("99999")); },
          "Tolvenas", "Desbordamiento linea 80"},
         {"no handler", [](frmNuevoInterno&, RecordingHandler&) { basTolvenas::oManejo.reset(); },
-         "Tolvenas", "Variable de objeto o bloque With no establecido linea 120"},
-        {"query refused",
+         "mirtax.getMascaraNumeroInterno.global [Tolvenas]",
+         "Variable de objeto o bloque With no establecido linea 30 linea 80"},
+        {"mask unreadable",
          [](frmNuevoInterno&, RecordingHandler& h) {
              h.failQueries = databaseError(QStringLiteral("caído"));
          },
-         "Base", "caído linea 130"},
+         "mirtax.getMascaraNumeroInterno.global [Base]", "caído linea 40 linea 80"},
         {"success without rows",
          [](frmNuevoInterno&, RecordingHandler& h) {
              h.answerExactly(kContadorQuery, true, {QStringLiteral("numero")}, {});

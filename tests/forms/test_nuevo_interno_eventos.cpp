@@ -88,7 +88,8 @@ TEST_F(Eventos, ArrowKeyOnTheTypeListRefreshesTheCounterOnClickAndKeyUp) {
 
     form().cboTipo->setFocus();
     pressKey(*form().cboTipo, Qt::Key_Down);
-    EXPECT_EQ(handler->queries, QStringList({counterQuery(3, 26), counterQuery(3, 26)}));
+    EXPECT_EQ(handler->queries, QStringList({statements::kMascara, counterQuery(3, 26),
+                                             statements::kMascara, counterQuery(3, 26)}));
     EXPECT_EQ(form().lbContador->text(), QStringLiteral("000042"));
 
     pressKey(*form().cboTipo, Qt::Key_Down);
@@ -96,16 +97,47 @@ TEST_F(Eventos, ArrowKeyOnTheTypeListRefreshesTheCounterOnClickAndKeyUp) {
     EXPECT_EQ(form().lbContador->text(), QStringLiteral("000007"));
 }
 
-TEST_F(Eventos, CounterFailureOnTypeChangeEndsTheProgram) {
+TEST_F(Eventos, CounterFailureOnTypeChangeIsShownAndTheWindowStaysOpen) {
     answerTypes();
+    answerClients();
     open();
-    form().txtAnio->setText(QStringLiteral("año"));
+    form().txtAnio->setText(QStringLiteral("26"));
+    handler->answer(counterQuery(3, 26), {"numero"}, {{42}});
     form().cboTipo->setCurrentIndex(0);
     emit form().cboTipo->activated(0);
-    ASSERT_EQ(seams.boxes.size(), 1u);
-    EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Critical);
-    EXPECT_TRUE(seams.boxes[0].text.endsWith(QStringLiteral("No coinciden los tipos linea 80")));
-    EXPECT_EQ(seams.ends, std::vector<int>({2}));
+    ASSERT_EQ(form().lbContador->text(), QStringLiteral("000042"));
+    form().cboClientes->setCurrentIndex(1);
+
+    form().txtAnio->setText(QStringLiteral("20x6"));
+    const std::function<void()> changes[] = {
+        [this] {
+            form().cboTipo->setCurrentIndex(1);
+            emit form().cboTipo->activated(1);
+        },
+        [this] { pressKey(*form().cboTipo, Qt::Key_Up); },
+        [this] { emit form().cboTipo->editTextChanged(QStringLiteral("IVA")); },
+    };
+    for (const auto& change : changes) {
+        seams.boxes.clear();
+        change();
+        ASSERT_FALSE(seams.boxes.empty());
+        for (const auto& box : seams.boxes) {
+            EXPECT_EQ(box.text, QStringLiteral("No coinciden los tipos linea 80"));
+            EXPECT_EQ(box.icon, platform::MsgIcon::Exclamation);
+        }
+    }
+    EXPECT_TRUE(seams.ends.empty());
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(form().lbContador->text(), QStringLiteral("000042"));
+    EXPECT_EQ(form().txtAnio->text(), QStringLiteral("20x6"));
+    EXPECT_EQ(form().cboClientes->currentIndex(), 1);
+
+    // Once the year is mended the window goes on as usual.
+    form().txtAnio->setText(QStringLiteral("26"));
+    handler->answer(counterQuery(1, 26), {"numero"}, {{7}});
+    form().cboTipo->setCurrentIndex(1);
+    emit form().cboTipo->activated(1);
+    EXPECT_EQ(form().lbContador->text(), QStringLiteral("000007"));
 }
 
 TEST_F(Eventos, SetRefusesWhatItCannotHandOnWithOnlyAMessage) {
