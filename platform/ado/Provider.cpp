@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 namespace platform::ado {
 
@@ -94,15 +95,16 @@ QMap<QString, QString> ConnectionString::withPrefix(const QString& prefix) const
     return found;
 }
 
-QString ConnectionString::withoutSecrets(const QString& message) const {
+QString ConnectionString::withoutSecrets(const QString& message) {
+    // The key, then its value: quoted (a doubled or escaped quote stays inside), in braces,
+    // or up to the next ';' or line end.
+    static const QRegularExpression passwordValue(
+        QStringLiteral(
+            R"((\b(?:password|pwd)\s*=\s*))"
+            R"(("(?:[^"\\]|\\.|"")*"|'(?:[^'\\]|\\.|'')*'|\{(?:[^}]|\}\})*\}|[^;\r\n]*))"),
+        QRegularExpression::CaseInsensitiveOption);
     QString masked = message;
-    for (const char* key : {"password", "pwd"}) {
-        const QString secret = value(QString::fromLatin1(key));
-        if (!secret.isEmpty()) {
-            masked.replace(secret, QStringLiteral("****"));
-        }
-    }
-    return masked;
+    return masked.replace(passwordValue, QStringLiteral("\\1****"));
 }
 
 void registerProvider(const QString& name, std::shared_ptr<Provider> provider) {
@@ -126,8 +128,8 @@ std::unique_ptr<Session> openSession(const QString& connectionString) {
     try {
         return (*found)->open(connection);
     } catch (const Error& e) {
-        throw Error(e.number(), connection.withoutSecrets(e.source()),
-                    connection.withoutSecrets(e.description()));
+        throw Error(e.number(), ConnectionString::withoutSecrets(e.source()),
+                    ConnectionString::withoutSecrets(e.description()));
     }
 }
 

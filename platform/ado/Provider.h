@@ -25,8 +25,9 @@ class ConnectionString {
     QMap<QString, QString> withPrefix(const QString& prefix) const;
     const QString& text() const { return text_; }
 
-    // `message` with every password of this connection string masked.
-    QString withoutSecrets(const QString& message) const;
+    // `message` with the value of every password key it quotes ("Password=...", "PWD=...",
+    // as a connection string writes it) masked; the rest of the text as it stands.
+    static QString withoutSecrets(const QString& message);
 
   private:
     QString text_;

@@ -23,9 +23,26 @@ TEST(ConnectionString, ReadsKeysInAnyCaseWithQuotedAndBracedValues) {
               "Attach DAVOVODEZOVIDA=/x/contable.db;attach OTRA=\"/y;z.db\"");
 }
 
-TEST(ConnectionString, MasksEveryPassword) {
-    const ConnectionString c("Provider=PostgreSQL;Password=s3cret;PWD=otra");
-    EXPECT_EQ(c.withoutSecrets("falló con s3cret y otra"), "falló con **** y ****");
+TEST(ConnectionString, MasksThePasswordValuesAMessageQuotesAndNothingElse) {
+    const struct {
+        const char* message;
+        const char* masked;
+    } cases[] = {
+        {"Provider=PostgreSQL;Password=s3cret;PWD=otra;Host=db",
+         "Provider=PostgreSQL;Password=****;PWD=****;Host=db"},
+        {"no conecta: pwd = 'a;b' y password=\"x\"\"y\" fin",
+         "no conecta: pwd = **** y password=**** fin"},
+        {"Driver={FreeTDS};PWD={a}}b;c};UID=o", "Driver={FreeTDS};PWD=****;UID=o"},
+        {"host=db password='it\\'s' user=o", "host=db password=**** user=o"},
+        {"line one password=abc\nline two", "line one password=****\nline two"},
+        // The driver's own words stay readable, whatever the password is.
+        {"connection refused", "connection refused"},
+        {"password authentication failed for user \"tolvenas\"",
+         "password authentication failed for user \"tolvenas\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ConnectionString::withoutSecrets(c.message), QString(c.masked)) << c.message;
+    }
 }
 
 }  // namespace
