@@ -6,8 +6,28 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 namespace data {
+
+namespace {
+
+// The file's text: UTF-16 or UTF-32 when a byte-order mark says so (as Windows editors
+// save), UTF-8 otherwise; anything else is refused rather than misread.
+QString decodeText(const QByteArray& bytes, const QString& path) {
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError() || text.contains(QChar(0))) {
+        throw componentError(
+            QStringLiteral("El archivo de parámetros %1 no está en UTF-8 ni en UTF-16 con marca de "
+                           "orden de bytes. Guárdelo como UTF-8.")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+    return text;
+}
+
+}  // namespace
 
 std::optional<QString> ParameterFile::locate() {
     const QString fromEnvironment = qEnvironmentVariable("DAM_PARAMETERS");
@@ -29,7 +49,7 @@ ParameterFile ParameterFile::read(const QString& path) {
         throw componentError(QStringLiteral("No se puede leer el archivo de parámetros %1: %2")
                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
-    ParameterFile parameters = parse(QString::fromUtf8(file.readAll()));
+    ParameterFile parameters = parse(decodeText(file.readAll(), path));
     // Like libpq with its password file: a password others can read is refused.
     const bool othersCanRead =
         file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther);
