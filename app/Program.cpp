@@ -15,11 +15,20 @@ bool start() {
     return !platform::ending();
 }
 
-void reportResult(int status, QTextStream& out) {
-    if (status == platform::kExitCreated && platform::Instances::exists<frmNuevoInterno>()) {
-        out << platform::Instances::get<frmNuevoInterno>().NumeroInterno() << '\n';
-        out.flush();
+int reportResult(int status, QIODevice& out, QIODevice& err) {
+    if (status != platform::kExitCreated || !platform::Instances::exists<frmNuevoInterno>()) {
+        return status;
     }
+    const QString numero = platform::Instances::get<frmNuevoInterno>().NumeroInterno();
+    const QByteArray line = numero.toUtf8() + '\n';
+    if (out.write(line) == line.size()) {
+        return status;
+    }
+    err.write(QStringLiteral("tolvenas: se creó la tolvena %1, pero su número no se pudo escribir "
+                             "en la salida estándar: %2\n")
+                  .arg(numero, out.errorString())
+                  .toUtf8());
+    return platform::kExitNumberNotWritten;
 }
 
 void release() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTextStream>
+#include <QIODevice>
 
 // The run of the program: start-up, the event loop, and what it reports when it ends.
 namespace program {
@@ -8,8 +8,10 @@ namespace program {
 // Loads the start-up window; false when the start-up already ended the program.
 bool start();
 
-// What the run leaves for scripts: the number of the folder it created, alone on a line.
-void reportResult(int status, QTextStream& out);
+// What the run leaves for scripts: the number of the folder it created, alone on a line on
+// `out`. When that number cannot be written, says so on `err` and returns
+// kExitNumberNotWritten; otherwise returns `status`.
+int reportResult(int status, QIODevice& out, QIODevice& err);
 
 // Releases every window and object of the run, the handler and the manager included, while
 // the application still exists.

@@ -1,10 +1,14 @@
 #include "app/Program.h"
+#include "app/StandardDescriptors.h"
 #include "data/Component.h"
 #include "platform/ui/Seams.h"
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 bool hasDisplay() {
@@ -14,6 +18,7 @@ bool hasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    program::openClosedStandardDescriptors();
     if (!hasDisplay()) {
         std::fputs(
             "tolvenas: no display to open the window on (DISPLAY is not set); "
@@ -27,8 +32,12 @@ int main(int argc, char** argv) {
     data::registerComponent();
 
     const int status = program::start() ? QApplication::exec() : platform::endStatus();
-    QTextStream out(stdout);
-    program::reportResult(status, out);
+    // Unbuffered: a failed write shows at once, not in a flush nobody checks.
+    QFile out;
+    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QFile err;
+    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const int reported = program::reportResult(status, out, err);
     program::release();
-    return status;
+    return reported;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/SingleInstance.h"
 #include "support/RecordingSeams.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -119,10 +120,12 @@ TEST_P(EndToEnd, GenerarStoresOneFolderAndEndsWithTheNumber) {
         db->scalar("select Numero from tolvenas where clienteId = 10 and clienteCUIT = '20-1'")
             .toString(),
         expected);
-    QString out;
-    QTextStream stream(&out);
-    program::reportResult(seams.ends.front(), stream);
-    EXPECT_EQ(out, expected + "\n");
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    EXPECT_EQ(program::reportResult(seams.ends.front(), out, err), platform::kExitCreated);
+    EXPECT_EQ(out.data(), (expected + "\n").toUtf8());
 }
 
 TEST_P(EndToEnd, ReservationCountsPerTypeAndCounterYear) {

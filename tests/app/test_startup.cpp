@@ -6,6 +6,8 @@
 #include "platform/ui/SingleInstance.h"
 #include "support/WindowFixture.h"
 
+#include <QBuffer>
+
 namespace {
 
 // A manager whose handlers and failures each test chooses.
@@ -111,11 +113,28 @@ TEST_F(Startup, CrearReplacesTheHandlerWithoutReloadingTheOpenWindow) {
 TEST_F(Startup, ReportsTheCreatedNumberOnlyWhenAFolderWasCreated) {
     platform::Instances::get<frmNuevoInterno>().setNumeroInterno("IVA-2026-0007");
     for (const int status : {platform::kExitCreated, platform::kExitCancelled, 2}) {
-        QString text;
-        QTextStream out(&text);
-        program::reportResult(status, out);
-        EXPECT_EQ(text, status == platform::kExitCreated ? QString("IVA-2026-0007\n") : QString());
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        EXPECT_EQ(program::reportResult(status, out, err), status);
+        EXPECT_EQ(out.data(),
+                  status == platform::kExitCreated ? QByteArray("IVA-2026-0007\n") : QByteArray());
+        EXPECT_TRUE(err.data().isEmpty());
     }
+}
+
+TEST_F(Startup, ANumberThatCannotBeWrittenIsSaidOnStandardErrorWithAStatusOfItsOwn) {
+    platform::Instances::get<frmNuevoInterno>().setNumeroInterno("IVA-2026-0007");
+    QBuffer out;  // not open for writing: every write fails
+    QBuffer err;
+    err.open(QIODevice::WriteOnly);
+    EXPECT_EQ(program::reportResult(platform::kExitCreated, out, err),
+              platform::kExitNumberNotWritten);
+    EXPECT_TRUE(
+        err.data().startsWith("tolvenas: se creó la tolvena IVA-2026-0007, pero su "
+                              "número no se pudo escribir"))
+        << err.data().toStdString();
 }
 
 }  // namespace
