@@ -66,6 +66,12 @@ class PostgresSession : public platform::ado::QtSqlSession {
 
   protected:
     QString translate(const QString& sql) const override { return rewriteThreePartNames(sql); }
+
+    // lock_timeout and statement_timeout, when the server or the user's settings set them.
+    bool busy(const QSqlError& error) const override {
+        const QString state = error.nativeErrorCode();
+        return state == QStringLiteral("55P03") || state == QStringLiteral("57014");
+    }
 };
 
 }  // namespace

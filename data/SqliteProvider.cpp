@@ -73,6 +73,12 @@ class SqliteSession : public platform::ado::QtSqlSession {
   protected:
     QString translate(const QString& sql) const override { return rewriteThreePartNames(sql); }
 
+    // SQLITE_BUSY and SQLITE_LOCKED, with any extended code, once the busy timeout is over.
+    bool busy(const QSqlError& error) const override {
+        const int primary = error.nativeErrorCode().toInt() & 0xff;
+        return primary == 5 || primary == 6;
+    }
+
   private:
     static QString bareName(const QString& parameter) {
         return parameter.startsWith(u'@') ? parameter.mid(1) : parameter;

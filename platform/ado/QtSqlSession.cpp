@@ -67,7 +67,8 @@ void QtSqlSession::open() {
 }
 
 Error QtSqlSession::failure(const QSqlQuery& query) const {
-    return failure(query.lastError().text());
+    const QSqlError error = query.lastError();
+    return failure(busy(error) ? kBusyDescription : error.text());
 }
 
 Error QtSqlSession::failure(const QString& description) const {

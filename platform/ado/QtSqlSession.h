@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -11,6 +12,10 @@ namespace platform::ado {
 
 // Number of a failure reported by the database for a statement.
 inline constexpr std::int32_t kDatabaseError = -2147217900;  // 0x80040E14
+
+// The description of a statement that gave up waiting for another workstation.
+inline const QString kBusyDescription = QStringLiteral(
+    "La base de datos está ocupada por otro puesto. Intente de nuevo en unos segundos.");
 
 // Rows of a forward-only Qt query, positioned on the first row.
 class QueryRows : public RowSource {
@@ -51,6 +56,8 @@ class QtSqlSession : public Session {
   protected:
     // The SQL text as this database understands it.
     virtual QString translate(const QString& sql) const { return sql; }
+    // True when `error` says another connection holds what the statement waited for.
+    virtual bool busy(const QSqlError&) const { return false; }
 
   private:
     QSqlQuery run(const QString& sql);

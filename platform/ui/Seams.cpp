@@ -18,7 +18,15 @@ class QtSeams : public Seams {
                         : icon == MsgIcon::Critical  ? QMessageBox::Critical
                                                      : QMessageBox::NoIcon,
                         QStringLiteral("Tolvenas"), text, QMessageBox::Ok);
+        // A box shown while the program waits (a wait cursor) takes the ordinary one.
+        const bool waiting = QGuiApplication::overrideCursor() != nullptr;
+        if (waiting) {
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+        }
         box.exec();
+        if (waiting) {
+            QGuiApplication::restoreOverrideCursor();
+        }
     }
 
     void showModal(QDialog& dialog) override {
