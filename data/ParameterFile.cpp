@@ -12,7 +12,8 @@ namespace data {
 
 namespace {
 
-// The file's text: UTF-16 or UTF-32 when a byte-order mark says so (as Windows editors
+// The file's bytes as text (read without text mode, whose line-end translation would cut
+// UTF-16 apart): UTF-16 or UTF-32 when a byte-order mark says so (as Windows editors
 // save), UTF-8 otherwise; anything else is refused rather than misread.
 QString decodeText(const QByteArray& bytes, const QString& path) {
     const auto encoding = QStringConverter::encodingForData(bytes);
@@ -45,7 +46,7 @@ std::optional<QString> ParameterFile::locate() {
 
 ParameterFile ParameterFile::read(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         throw componentError(QStringLiteral("No se puede leer el archivo de parámetros %1: %2")
                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
     }

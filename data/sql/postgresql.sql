@@ -18,11 +18,13 @@ CREATE TABLE IF NOT EXISTS tablasistema (
     valor varchar(1000)
 );
 
+-- A folder number is as long as the mask it comes from: the column takes what valor takes.
 CREATE TABLE IF NOT EXISTS tolvenas (
-    Numero varchar(200) NOT NULL UNIQUE,
+    Numero varchar(1000) NOT NULL UNIQUE,
     clienteId integer,
     clienteCUIT varchar(50)
 );
+ALTER TABLE tolvenas ALTER COLUMN Numero TYPE varchar(1000);
 
 CREATE TABLE IF NOT EXISTS CLIENTES (
     CUIT varchar(50)

@@ -25,9 +25,10 @@ IF OBJECT_ID('tablasistema') IS NULL
     );
 GO
 
+-- A folder number is as long as the mask it comes from: the column takes what valor takes.
 IF OBJECT_ID('tolvenas') IS NULL
     CREATE TABLE tolvenas (
-        Numero varchar(200) NOT NULL CONSTRAINT tolvenas_numero UNIQUE,
+        Numero varchar(1000) NOT NULL CONSTRAINT tolvenas_numero UNIQUE,
         clienteId int NULL,
         clienteCUIT varchar(50) NULL
     );

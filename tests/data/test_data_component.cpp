@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -248,6 +249,51 @@ TEST(ParameterFileSecrets, PasswordReadableByOthersIsRefused) {
             EXPECT_TRUE(c.refused) << e.what();
             EXPECT_TRUE(e.description().contains("chmod 600"));
             EXPECT_FALSE(e.description().contains("s3cret"));
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParameterFileEncoding, ReadsUtf16WithItsMarkAndRefusesWhatIsNotUtf8) {
+    const QString text = QStringLiteral(
+        "[INTERNOS]\r\nConnectionString=Provider=SQLite;Data Source=/srv/año/internos.db\r\n");
+    const QString connectionString =
+        QStringLiteral("Provider=SQLite;Data Source=/srv/año/internos.db");
+    const auto encoded = [&text](QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool read;
+    } cases[] = {
+        {"UTF-8", text.toUtf8(), true},
+        {"UTF-8 with its mark", encoded(QStringConverter::Utf8), true},
+        {"UTF-16 little-endian with its mark", encoded(QStringConverter::Utf16LE), true},
+        {"UTF-16 big-endian with its mark", encoded(QStringConverter::Utf16BE), true},
+        {"UTF-16 without a mark", encoded(QStringConverter::Utf16LE).mid(2), false},
+        {"Latin-1", text.toLatin1(), false},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("parameters.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        try {
+            const auto parameters = data::ParameterFile::read(path);
+            EXPECT_TRUE(c.read);
+            EXPECT_EQ(parameters.connectionString("INTERNOS"), connectionString);
+        } catch (const platform::Error& e) {
+            EXPECT_FALSE(c.read) << e.what();
+            EXPECT_TRUE(e.description().contains("UTF-8")) << e.what();
+            EXPECT_TRUE(e.description().contains(path)) << e.what();
         }
     }
 }

@@ -48,6 +48,34 @@ TEST(Odbc, UnreachableServerIsAClearErrorWithoutThePassword) {
     }
 }
 
+// Whatever the password is (one letter, the user's name), the message reads the same as with
+// any other password: nothing in it is masked because it happens to match.
+TEST(ServerConnections, FailureMessagesNeverDependOnThePassword) {
+    TestDatabase::create(Backend::SQLite);
+    const QString unreachable[] = {
+        QStringLiteral("Provider=PostgreSQL;Host=127.0.0.1;Port=1;Database=tolvenas;"
+                       "User Id=tolvenas;Password=%1"),
+        QStringLiteral("Provider=ODBC;Driver={FreeTDS};Server=127.0.0.1;Port=1;"
+                       "Database=internos;UID=tolvenas;PWD=%1;TDS_Version=7.4"),
+    };
+    const auto failure = [](const QString& connectionString) {
+        try {
+            data::clManejo handler(connectionString);
+        } catch (const platform::Error& e) {
+            return e.source() + u'|' + e.description();
+        }
+        return QStringLiteral("connected");
+    };
+    for (const QString& connectionString : unreachable) {
+        SCOPED_TRACE(connectionString.toStdString());
+        const QString reference = failure(connectionString.arg("Zq9-kW2-pL7"));
+        EXPECT_FALSE(reference.contains("Zq9-kW2-pL7"));
+        for (const char* password : {"o", "n", "e", "1", "tolvenas"}) {
+            EXPECT_EQ(failure(connectionString.arg(password)), reference) << password;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
