@@ -7,6 +7,7 @@
 #include "forms/frmConfigAutonumerico.h"
 #include "forms/frmNuevoInterno.h"
 #include "forms/frmSetContador.h"
+#include "platform/ado/Provider.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/RecordingSeams.h"
 
@@ -75,6 +76,21 @@ class EndToEnd : public ::testing::TestWithParam<Backend> {
     }
 
     static QString year() { return QDate::currentDate().toString("yy"); }
+
+    // A mask column of any length, as a database whose administrator widened it may have.
+    void widenMaskColumn() {
+        if (GetParam() == Backend::PostgreSQL) {
+            db->execute("alter table tablasistema alter column valor type text");
+        }
+    }
+
+    QString storedMask() const {
+        return db->scalar("select valor from tablasistema where propiedad = 'mascara_interno'")
+            .toString();
+    }
+
+    int folders() const { return db->scalar("select count(*) from tolvenas").toInt(); }
+    int counters() const { return db->scalar("select count(*) from contador").toInt(); }
 
     QTemporaryDir dir;
     std::unique_ptr<TestDatabase> db;
@@ -217,6 +233,123 @@ TEST_P(EndToEnd, CounterDialogOverwritesTheCounterTheLabelShows) {
     form.cmdSet->click();
     EXPECT_EQ(form.lbContador->text(), "000099");
     EXPECT_EQ(db->scalar("select count(*) from contador").toInt(), 1);
+}
+
+TEST_P(EndToEnd, AMaskTooLongToFillSpendsNoCounterValue) {
+    addType(1, "IVA");
+    addAgent(10, "20-1", "Zapata");
+    widenMaskColumn();
+    const QString section = "##numero##|0000|";
+    setMask(QString(40000 - section.size(), u'x') + section);
+
+    frmNuevoInterno& form = start();
+    form.cboTipo->setCurrentIndex(0);
+    form.cboClientes->setCurrentIndex(0);
+    for (int press = 0; press < 2; ++press) {
+        form.cmdGenerar->click();
+    }
+    ASSERT_EQ(seams.boxes.size(), 2u);
+    for (const auto& box : seams.boxes) {
+        EXPECT_TRUE(box.text.startsWith("Desbordamiento\r\n\r\n")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains("GenerarInternoAutomatico:: L:330"))
+            << box.text.toStdString();
+    }
+    EXPECT_EQ(counters(), 0);
+    EXPECT_EQ(folders(), 0);
+    EXPECT_TRUE(seams.ends.empty());
+}
+
+TEST_P(EndToEnd, ANumberAsLongAsTheMaskColumnAllowsIsStored) {
+    addType(1, "IVA");
+    addAgent(10, "20-1", "Zapata");
+    const QString literal(980, u'y');
+    setMask(literal + "-##numero##|0000|");
+
+    frmNuevoInterno& form = start();
+    form.cboTipo->setCurrentIndex(0);
+    form.cboClientes->setCurrentIndex(0);
+    form.cmdGenerar->click();
+    EXPECT_TRUE(seams.boxes.empty()) << seams.boxes.front().text.toStdString();
+    EXPECT_EQ(db->scalar("select Numero from tolvenas").toString(), literal + "-0001");
+    EXPECT_EQ(db->scalar("select numero from contador").toInt(), 1);
+}
+
+TEST_P(EndToEnd, MaskDialogKeepsAMaskOfAnyLength) {
+    widenMaskColumn();
+    const QString mask = QString(40001 - 17, u'z') + "-##numero##|0000|";
+    setMask(mask);
+    frmNuevoInterno& form = start();
+
+    seams.onModal = [&mask](QDialog& dialog) {
+        auto& dialogo = static_cast<frmConfigAutonumerico&>(dialog);
+        EXPECT_EQ(dialogo.txtMascara->text().size(), mask.size());
+        dialogo.cmdAceptar->click();
+    };
+    form.cmdMascara->click();
+    EXPECT_TRUE(seams.boxes.empty());
+    EXPECT_EQ(storedMask(), mask);
+}
+
+TEST_P(EndToEnd, CounterDialogSetsTheCounterTheNextFolderUses) {
+    addType(3, "IVA");
+    addAgent(10, "20-1", "Zapata");
+    setMask("##tipo##-##aniolargo##-##numero##|0000|");
+    const int counterYear = 2000 + year().toInt();
+    db->execute(QString("insert into contador (numero, tiponro, anio) values (2147483647, 3, %1)")
+                    .arg(counterYear));
+
+    frmNuevoInterno& form = start();
+    form.cboTipo->setCurrentIndex(0);
+    emit form.cboTipo->activated(0);
+    EXPECT_EQ(form.lbContador->text(), "2147483647");
+
+    seams.onModal = [](QDialog& dialog) {
+        auto& counter = static_cast<frmSetContador&>(dialog);
+        EXPECT_EQ(counter.txtContador->text(), "2147483647");
+        counter.txtContador->setText("41");
+        counter.cmdAceptar->click();
+    };
+    form.cmdSet->click();
+    EXPECT_EQ(form.lbContador->text(), "000041");
+
+    form.cboClientes->setCurrentIndex(0);
+    form.cmdGenerar->click();
+    EXPECT_TRUE(seams.boxes.empty()) << seams.boxes.front().text.toStdString();
+    EXPECT_EQ(db->scalar("select Numero from tolvenas").toString(), "IVA-20" + year() + "-0042");
+    EXPECT_EQ(counters(), 1);
+}
+
+TEST_P(EndToEnd, ADatabaseHeldByAnotherWorkstationSaysSoAndSpendsNothing) {
+    addType(1, "IVA");
+    addAgent(10, "20-1", "Zapata");
+    setMask("##tipo##-##numero##|0000|");
+    // Another workstation holds the counters: SQLite gives up after its busy timeout,
+    // PostgreSQL after the lock timeout its user settings give.
+    auto other = platform::ado::openSession(db->connectionString());
+    if (GetParam() == Backend::SQLite) {
+        other->execute("BEGIN IMMEDIATE");
+    } else {
+        other->execute("BEGIN");
+        other->execute("LOCK TABLE contador IN EXCLUSIVE MODE");
+        qputenv("PGOPTIONS", "-c lock_timeout=300");
+    }
+
+    frmNuevoInterno& form = start();
+    form.cboTipo->setCurrentIndex(0);
+    form.cboClientes->setCurrentIndex(0);
+    form.cmdGenerar->click();
+    qunsetenv("PGOPTIONS");
+    other.reset();
+
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_TRUE(
+        seams.boxes[0].text.startsWith("La base de datos está ocupada por otro puesto. "
+                                       "Intente de nuevo en unos segundos.\r\n\r\n"))
+        << seams.boxes[0].text.toStdString();
+    EXPECT_TRUE(seams.boxes[0].text.contains("GenerarInternoAutomatico:: L:300"));
+    EXPECT_EQ(counters(), 0);
+    EXPECT_EQ(folders(), 0);
+    EXPECT_TRUE(seams.ends.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, EndToEnd,
