@@ -1,0 +1,153 @@
+// The program itself, started as a script would start it, on a virtual display that xdotool
+// drives: a folder is created and its number must reach standard output, or the caller must
+// learn that it did not.
+#include "TestDatabase.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+// A folder is written in well under a second: a program still running after this hangs.
+constexpr int kEndMs = 20000;
+
+// A virtual X display of its own for the test's lifetime, on the first free number.
+class VirtualDisplay {
+  public:
+    VirtualDisplay() {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
+            QStandardPaths::findExecutable("xdotool").isEmpty()) {
+            return;
+        }
+        server_.start("Xvfb",
+                      {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        while (server_.waitForReadyRead(kWaitMs)) {
+            const QByteArray line = server_.readAllStandardOutput().trimmed();
+            if (!line.isEmpty()) {
+                name_ = ":" + QString::fromLatin1(line);
+                break;
+            }
+        }
+    }
+    ~VirtualDisplay() {
+        server_.terminate();
+        server_.waitForFinished(kWaitMs);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Empty when Xvfb or xdotool is missing.
+    const QString& name() const { return name_; }
+
+    // Runs xdotool with `arguments`; its standard output.
+    QString xdotool(const QStringList& arguments) const {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", name_);
+        tool.setProcessEnvironment(environment);
+        tool.start("xdotool", arguments);
+        tool.waitForFinished(kWaitMs);
+        return QString::fromLatin1(tool.readAllStandardOutput()).trimmed();
+    }
+
+  private:
+    QProcess server_;
+    QString name_;
+};
+
+class Executable : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (display.name().isEmpty()) {
+            GTEST_SKIP() << "Xvfb and xdotool are needed";
+        }
+        db = TestDatabase::create(Backend::SQLite);
+        db->execute("insert into contadortipo (tiponro, descripcion) values (1, 'IVA')");
+        db->execute(
+            "insert into tablasistema (propiedad, valor) values ('mascara_interno', "
+            "'##tipo##-##numero##|0000|')");
+        db->execute(
+            "insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
+            "values (1, '20-1', 'Uno')");
+        db->execute(
+            "insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) values (1, 2)");
+        parameters = writeParameterFile(dir.path(), db->connectionString());
+    }
+
+    // Starts the program through sh with `redirection` applied to it, picks the client and
+    // the type and presses "Generar" as a person would.
+    void generate(QProcess& program, const QString& redirection) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", display.name());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DAM_PARAMETERS", parameters);
+        // The display libraries keep what they allocate until the process ends.
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        program.setProcessEnvironment(environment);
+        program.start("sh", {"-c", "exec \"$0\" " + redirection, TOLVENAS_EXECUTABLE});
+
+        const QString window =
+            display.xdotool({"search", "--sync", "--onlyvisible", "--name", "Rivaduve Norvia"});
+        ASSERT_FALSE(window.isEmpty()) << program.readAllStandardError().toStdString();
+        // Window-relative places of the client list, the type list and "Generar".
+        display.xdotool({"mousemove", "--window", window, "100",    "92",    "click", "1",
+                         "sleep",     "0.5",      "key",  "Down",   "sleep", "0.5",   "mousemove",
+                         "--window",  window,     "200",  "147",    "click", "1",     "sleep",
+                         "0.5",       "key",      "Down", "Return", "sleep", "0.5",   "mousemove",
+                         "--window",  window,     "226",  "196",    "click", "1"});
+    }
+
+    // Waits for the program's end; a program that does not end is killed and reported.
+    bool ended(QProcess& program) {
+        if (program.waitForFinished(kEndMs)) {
+            return true;
+        }
+        program.kill();
+        program.waitForFinished(kWaitMs);
+        return false;
+    }
+
+    int folders() const { return db->scalar("select count(*) from tolvenas").toInt(); }
+
+    VirtualDisplay display;
+    QTemporaryDir dir;
+    std::unique_ptr<TestDatabase> db;
+    QString parameters;
+};
+
+TEST_F(Executable, WritesTheNumberOfTheFolderItCreated) {
+    QProcess program;
+    generate(program, "");
+    ASSERT_TRUE(ended(program)) << "the program did not end";
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(program.readAllStandardOutput(), "IVA-0001\n");
+    EXPECT_EQ(folders(), 1);
+}
+
+TEST_F(Executable, WithStandardOutputClosedItCreatesTheFolderAndEnds) {
+    QProcess program;
+    generate(program, ">&-");
+    ASSERT_TRUE(ended(program)) << "the program hung";
+    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(folders(), 1);
+    EXPECT_EQ(db->scalar("select Numero from tolvenas").toString(), "IVA-0001");
+}
+
+TEST_F(Executable, ANumberThatCannotBeWrittenEndsWithStatus4AndSaysWhichFolder) {
+    QProcess program;
+    generate(program, ">/dev/full");
+    ASSERT_TRUE(ended(program)) << "the program did not end";
+    EXPECT_EQ(program.exitCode(), 4);
+    const QString error = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_TRUE(
+        error.contains("tolvenas: se creó la tolvena IVA-0001, pero su número no se "
+                       "pudo escribir en la salida estándar"))
+        << error.toStdString();
+    EXPECT_EQ(folders(), 1);
+}
+
+}  // namespace
