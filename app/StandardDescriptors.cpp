@@ -1,6 +1,7 @@
 #include "app/StandardDescriptors.h"
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,6 +20,10 @@ void openClosedStandardDescriptors() {
             close(opened);
         }
     }
+}
+
+void ignoreBrokenPipes() {
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace program

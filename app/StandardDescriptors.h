@@ -8,4 +8,8 @@ namespace program {
 // Opens /dev/null on each of the three that is closed. Runs before anything opens a file.
 void openClosedStandardDescriptors();
 
+// A reader of standard output that went away makes the write fail, to be reported like any
+// other failed write, instead of ending the process by SIGPIPE before it can say so.
+void ignoreBrokenPipes();
+
 }  // namespace program

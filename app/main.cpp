@@ -19,6 +19,7 @@ bool hasDisplay() {
 
 int main(int argc, char** argv) {
     program::openClosedStandardDescriptors();
+    program::ignoreBrokenPipes();
     if (!hasDisplay()) {
         std::fputs(
             "tolvenas: no display to open the window on (DISPLAY is not set); "

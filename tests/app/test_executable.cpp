@@ -78,9 +78,9 @@ class Executable : public ::testing::Test {
         parameters = writeParameterFile(dir.path(), db->connectionString());
     }
 
-    // Starts the program through sh with `redirection` applied to it, picks the client and
-    // the type and presses "Generar" as a person would.
-    void generate(QProcess& program, const QString& redirection) {
+    // Starts the program through bash as `command` says ("$0" is the program), picks the
+    // client and the type and presses "Generar" as a person would.
+    void generate(QProcess& program, const QString& command) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DISPLAY", display.name());
         environment.insert("QT_QPA_PLATFORM", "xcb");
@@ -88,7 +88,7 @@ class Executable : public ::testing::Test {
         // The display libraries keep what they allocate until the process ends.
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
         program.setProcessEnvironment(environment);
-        program.start("sh", {"-c", "exec \"$0\" " + redirection, TOLVENAS_EXECUTABLE});
+        program.start("bash", {"-c", command, TOLVENAS_EXECUTABLE});
 
         const QString window =
             display.xdotool({"search", "--sync", "--onlyvisible", "--name", "Rivaduve Norvia"});
@@ -121,7 +121,7 @@ class Executable : public ::testing::Test {
 
 TEST_F(Executable, WritesTheNumberOfTheFolderItCreated) {
     QProcess program;
-    generate(program, "");
+    generate(program, "exec \"$0\"");
     ASSERT_TRUE(ended(program)) << "the program did not end";
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_EQ(program.readAllStandardOutput(), "IVA-0001\n");
@@ -130,7 +130,7 @@ TEST_F(Executable, WritesTheNumberOfTheFolderItCreated) {
 
 TEST_F(Executable, WithStandardOutputClosedItCreatesTheFolderAndEnds) {
     QProcess program;
-    generate(program, ">&-");
+    generate(program, "exec \"$0\" >&-");
     ASSERT_TRUE(ended(program)) << "the program hung";
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
     EXPECT_EQ(folders(), 1);
@@ -138,16 +138,20 @@ TEST_F(Executable, WithStandardOutputClosedItCreatesTheFolderAndEnds) {
 }
 
 TEST_F(Executable, ANumberThatCannotBeWrittenEndsWithStatus4AndSaysWhichFolder) {
-    QProcess program;
-    generate(program, ">/dev/full");
-    ASSERT_TRUE(ended(program)) << "the program did not end";
-    EXPECT_EQ(program.exitCode(), 4);
-    const QString error = QString::fromUtf8(program.readAllStandardError());
-    EXPECT_TRUE(
-        error.contains("tolvenas: se creó la tolvena IVA-0001, pero su número no se "
-                       "pudo escribir en la salida estándar"))
-        << error.toStdString();
-    EXPECT_EQ(folders(), 1);
+    // A full device, and a pipe whose reader has gone.
+    const QString commands[] = {"exec \"$0\" >/dev/full", "set -o pipefail; \"$0\" | true"};
+    for (const QString& command : commands) {
+        SCOPED_TRACE(command.toStdString());
+        db->execute("delete from tolvenas");
+        QProcess program;
+        generate(program, command);
+        ASSERT_TRUE(ended(program)) << "the program did not end";
+        EXPECT_EQ(program.exitCode(), 4);
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(error.contains("tolvenas: se creó la tolvena IVA-000")) << error.toStdString();
+        EXPECT_TRUE(error.contains("pero su número no se pudo escribir en la salida estándar"));
+        EXPECT_EQ(folders(), 1);
+    }
 }
 
 }  // namespace
