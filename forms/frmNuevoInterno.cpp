@@ -43,10 +43,28 @@ void frmNuevoInterno::reject() {
 }
 
 bool frmNuevoInterno::eventFilter(QObject* watched, QEvent* event) {
-    // Auto-repeat sends releases while a key is held; only the real one is a key-up.
-    if (watched == cboTipo && event->type() == QEvent::KeyRelease &&
-        !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        platform::guard([this] { cboTipo_KeyUp(); });
+    if (watched == cboTipo) {
+        // Auto-repeat sends releases while a key is held; only the real one is a key-up. A
+        // release whose press went elsewhere (Enter closing a message box) is none either,
+        // or each box shown by a key-up would bring the next.
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (const auto* key = static_cast<QKeyEvent*>(event); !key->isAutoRepeat()) {
+                    teclasEnTipo.insert(key->key());
+                }
+                break;
+            case QEvent::KeyRelease:
+                if (const auto* key = static_cast<QKeyEvent*>(event);
+                    !key->isAutoRepeat() && teclasEnTipo.remove(key->key())) {
+                    platform::guard([this] { cboTipo_KeyUp(); });
+                }
+                break;
+            case QEvent::FocusOut:
+                teclasEnTipo.clear();
+                break;
+            default:
+                break;
+        }
     }
     return platform::ActivatingWindow<QDialog>::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "forms/layouts/NuevoInternoLayout.h"
 #include "platform/ui/Forms.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -62,4 +63,6 @@ class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public Nuevo
 
     bool cargado = false;
     QString numeroInterno;
+    // Keys pressed while the type list had the focus, not yet released.
+    QSet<int> teclasEnTipo;
 };

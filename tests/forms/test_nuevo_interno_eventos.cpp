@@ -140,6 +140,21 @@ TEST_F(Eventos, CounterFailureOnTypeChangeIsShownAndTheWindowStaysOpen) {
     EXPECT_EQ(form().lbContador->text(), QStringLiteral("000007"));
 }
 
+TEST_F(Eventos, EnterClosingTheMessageBoxDoesNotBringTheNextOne) {
+    answerTypes();
+    open();
+    form().cboTipo->setCurrentIndex(0);
+    form().txtAnio->setText(QStringLiteral("20x6"));
+    form().cboTipo->setFocus();
+    // Enter pressed in the box, released once the type list has the focus again.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form().cboTipo, &release);
+    EXPECT_TRUE(seams.boxes.empty());
+
+    pressKey(*form().cboTipo, Qt::Key_Shift);
+    EXPECT_EQ(seams.boxes.size(), 1u);
+}
+
 TEST_F(Eventos, SetRefusesWhatItCannotHandOnWithOnlyAMessage) {
     struct Case {
         const char* name;
