@@ -1,5 +1,7 @@
 -- Schema of the folder database on PostgreSQL; the accounting tables are in
--- postgresql-contable.sql. Run as one script.
+-- postgresql-contable.sql. Run as one script; "already exists" notices are not for a person.
+
+SET client_min_messages = warning;
 
 CREATE TABLE IF NOT EXISTS contadortipo (
     tiponro smallint PRIMARY KEY,
