@@ -81,6 +81,26 @@ TEST_P(Commands, InitAndDemoTwiceChangeNothingTheSecondTime) {
     EXPECT_EQ(counts(), loaded);
 }
 
+TEST_P(Commands, InitGivesADatabaseWithoutHistoryItsHistoryAndKeepsItsRows) {
+    const bool sqlite = GetParam() == Backend::SQLite;
+    db->execute(sqlite ? "DROP TRIGGER historial_tolvena"
+                       : "DROP TRIGGER historial_tolvena ON tolvenas");
+    db->execute(sqlite ? "DROP TRIGGER historial_contador"
+                       : "DROP TRIGGER historial_contador ON contador");
+    if (sqlite) {
+        db->execute("DROP TRIGGER historial_contador_nuevo");
+    }
+    db->execute("DROP TABLE historial");
+    db->execute("insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-1', 1, 'x')");
+    reserveCounter(db->connectionString(), 1, 2026);
+
+    EXPECT_EQ(run(tools::runInit).status, tools::kAllWell);
+    EXPECT_EQ(count("tolvenas"), 1);
+    EXPECT_EQ(count("historial"), 0);
+    reserveCounter(db->connectionString(), 1, 2026);
+    EXPECT_TRUE(run(tools::runHistory, {"history"}).output.contains("2026: 1 -> 2"));
+}
+
 TEST_P(Commands, DemoIntoAnAccountingDatabaseWithAgentsChangesNothing) {
     db->execute(
         "insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
