@@ -17,11 +17,12 @@ void writeParameterFile(const QString& path, const QString& connectionString) {
 }
 
 QString configuredConnectionString() {
-    const auto path = data::ParameterFile::locate();
-    if (!path) {
+    const auto location = data::locateParameterFile();
+    if (!location) {
         throw std::runtime_error("DAM_PARAMETERS names no parameter file");
     }
-    return data::ParameterFile::read(*path).connectionString(QStringLiteral("INTERNOS"));
+    return data::ParameterFile::read(location->path, location->scope)
+        .connectionString(QStringLiteral("INTERNOS"));
 }
 
 }  // namespace bench

@@ -9,8 +9,8 @@ namespace data {
 void DAMMain::LoadParameters() {
     parameters_.reset();
     defaultConnectionString_.clear();
-    if (const auto path = ParameterFile::locate()) {
-        parameters_ = ParameterFile::read(*path);
+    if (const auto location = locateParameterFile()) {
+        parameters_ = ParameterFile::read(location->path, location->scope);
     } else {
         defaultConnectionString_ = ensureEmbeddedDatabase();
     }

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QStringDecoder>
 
 namespace data {
@@ -28,23 +27,15 @@ QString decodeText(const QByteArray& bytes, const QString& path) {
     return text;
 }
 
-}  // namespace
-
-std::optional<QString> ParameterFile::locate() {
-    const QString fromEnvironment = qEnvironmentVariable("DAM_PARAMETERS");
-    if (!fromEnvironment.isEmpty()) {
-        return fromEnvironment;
-    }
-    const QString inConfig =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-        QStringLiteral("/DataAccessManager/parameters.ini");
-    if (QFile::exists(inConfig)) {
-        return inConfig;
-    }
-    return std::nullopt;
+// The permissions that make a password readable by users `scope` does not allow.
+QFileDevice::Permissions tooOpen(ParameterScope scope) {
+    return scope == ParameterScope::SystemWide ? QFileDevice::ReadOther
+                                               : QFileDevice::ReadGroup | QFileDevice::ReadOther;
 }
 
-ParameterFile ParameterFile::read(const QString& path) {
+}  // namespace
+
+ParameterFile ParameterFile::read(const QString& path, ParameterScope scope) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw componentError(QStringLiteral("No se puede leer el archivo de parámetros %1: %2")
@@ -52,13 +43,16 @@ ParameterFile ParameterFile::read(const QString& path) {
     }
     ParameterFile parameters = parse(decodeText(file.readAll(), path));
     // Like libpq with its password file: a password others can read is refused.
-    const bool othersCanRead =
-        file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (othersCanRead && parameters.holdsPassword()) {
+    if ((file.permissions() & tooOpen(scope)) && parameters.holdsPassword()) {
         throw componentError(
-            QStringLiteral("El archivo de parámetros %1 contiene una contraseña y otros usuarios "
-                           "pueden leerlo. Quite esos permisos con: chmod 600 %1")
-                .arg(QDir::toNativeSeparators(path)));
+            scope == ParameterScope::SystemWide
+                ? QStringLiteral("El archivo de parámetros %1 contiene una contraseña y todos los "
+                                 "usuarios pueden leerlo. Déjelo solo para el grupo de la "
+                                 "oficina con: chmod 640 %1")
+                      .arg(QDir::toNativeSeparators(path))
+                : QStringLiteral("El archivo de parámetros %1 contiene una contraseña y otros "
+                                 "usuarios pueden leerlo. Quite esos permisos con: chmod 600 %1")
+                      .arg(QDir::toNativeSeparators(path)));
     }
     return parameters;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "data/ParameterLookup.h"
+
 #include <QMap>
 #include <QString>
-
-#include <optional>
 
 namespace data {
 
@@ -14,13 +14,9 @@ namespace data {
 //   DAVOVODEZOVIDA=/path/contable.db
 class ParameterFile {
   public:
-    // The file named by DAM_PARAMETERS, else parameters.ini in the component's configuration
-    // folder; none when neither exists.
-    static std::optional<QString> locate();
-
     // Reads `path`; raises when it cannot be read, or when it holds a password that users
-    // other than its owner can read.
-    static ParameterFile read(const QString& path);
+    // other than `scope` allows can read.
+    static ParameterFile read(const QString& path, ParameterScope scope = ParameterScope::User);
     static ParameterFile parse(const QString& text);
 
     // The connection string of `entity` (any case); empty when the entity is not there.

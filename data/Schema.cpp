@@ -51,6 +51,16 @@ bool isProvider(const ConnectionString& connection, const QString& name) {
     return connection.value(QStringLiteral("Provider")).compare(name, Qt::CaseInsensitive) == 0;
 }
 
+// The accounting alias the schema scripts and the program's statements name.
+const QString kAccounting = QStringLiteral("DAVOVODEZOVIDA");
+
+bool isEmpty(platform::ado::Session& session, const QString& countQuery) {
+    auto rows = session.query(countQuery);
+    return rows->atEnd() || rows->value(0).toLongLong() == 0;
+}
+
+// The folder database gets its tables and a write-ahead log; the accounting database is the
+// office's own and is left as it is, unless it is new and empty.
 void initializeSqlite(const ConnectionString& connection) {
     createSqliteFile(connection.value(QStringLiteral("Data Source")));
     const auto attached = connection.withPrefix(QStringLiteral("attach "));
@@ -59,11 +69,22 @@ void initializeSqlite(const ConnectionString& connection) {
     }
     auto session = platform::ado::openSession(connection.text());
     session->execute(QStringLiteral("PRAGMA journal_mode=WAL"));
-    for (auto it = attached.constBegin(); it != attached.constEnd(); ++it) {
-        session->execute(
-            QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(it.key().mid(7).trimmed()));
-    }
     runScript(*session, resourceText(QStringLiteral("sqlite.sql")));
+    if (attached.contains(QStringLiteral("attach ") + kAccounting.toLower()) &&
+        isEmpty(*session,
+                QStringLiteral("select count(*) from %1.sqlite_master").arg(kAccounting))) {
+        runScript(*session, resourceText(QStringLiteral("sqlite-contable.sql")));
+    }
+}
+
+void initializePostgres(const QString& connectionString) {
+    auto session = platform::ado::openSession(connectionString);
+    session->execute(resourceText(QStringLiteral("postgresql.sql")));
+    if (isEmpty(*session, QStringLiteral("select count(*) from information_schema.tables "
+                                         "where table_schema = lower('%1')")
+                              .arg(kAccounting))) {
+        session->execute(resourceText(QStringLiteral("postgresql-contable.sql")));
+    }
 }
 
 }  // namespace
@@ -113,8 +134,7 @@ void initializeDatabase(const QString& connectionString) {
     if (isProvider(connection, QStringLiteral("SQLite"))) {
         initializeSqlite(connection);
     } else if (isProvider(connection, QStringLiteral("PostgreSQL"))) {
-        platform::ado::openSession(connectionString)
-            ->execute(resourceText(QStringLiteral("postgresql.sql")));
+        initializePostgres(connectionString);
     } else if (isProvider(connection, QStringLiteral("ODBC"))) {
         auto session = platform::ado::openSession(connectionString);
         for (const QString& batch :
@@ -130,10 +150,23 @@ void initializeDatabase(const QString& connectionString) {
 
 bool loadDemoData(const QString& connectionString) {
     auto session = platform::ado::openSession(connectionString);
-    if (!session->query(QStringLiteral("select tiponro from contadortipo"))->atEnd()) {
+    // Reading the accounting database first also attaches it outside the transaction.
+    const bool hasData =
+        !isEmpty(*session, QStringLiteral("select count(*) from DAVOVODEZOVIDA..AGENTES")) ||
+        !isEmpty(*session, QStringLiteral("select count(*) from contadortipo")) ||
+        !isEmpty(*session, QStringLiteral("select count(*) from tablasistema")) ||
+        !isEmpty(*session, QStringLiteral("select count(*) from tolvenas"));
+    if (hasData) {
         return false;
     }
-    runScript(*session, resourceText(QStringLiteral("demo.sql")));
+    session->execute(QStringLiteral("BEGIN TRANSACTION"));
+    try {
+        runScript(*session, resourceText(QStringLiteral("demo.sql")));
+        session->execute(QStringLiteral("COMMIT"));
+    } catch (const platform::Error&) {
+        session->execute(QStringLiteral("ROLLBACK"));
+        throw;
+    }
     return true;
 }
 

@@ -5,11 +5,13 @@
 
 namespace data {
 
-// Creates the tables and the counter procedure on the database of `connectionString`
-// (SQLite files are created when missing). Safe to run again.
+// Creates the tables, the counter procedure and the history triggers on the database of
+// `connectionString` (SQLite files are created when missing). The accounting tables are
+// created only where the accounting database is new and empty. Safe to run again.
 void initializeDatabase(const QString& connectionString);
 
-// Loads the demo data set unless the database already holds operation types; true when loaded.
+// Loads the demo data set in one transaction unless the folder or the accounting database
+// already holds data; true when loaded.
 bool loadDemoData(const QString& connectionString);
 
 // The batches of a SQL Server script, separated by lines holding only "GO".

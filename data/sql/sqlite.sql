@@ -1,5 +1,5 @@
--- Schema of the folder database on SQLite, with the accounting tables in the database
--- attached as DAVOVODEZOVIDA. Statements end with a semicolon at the end of a line.
+-- Schema of the folder database on SQLite; the accounting tables are in sqlite-contable.sql.
+-- Statements end with a semicolon at the end of a line.
 
 CREATE TABLE IF NOT EXISTS contadortipo (
     tiponro INTEGER PRIMARY KEY CHECK (tiponro BETWEEN -32768 AND 32767),
@@ -29,19 +29,6 @@ CREATE TABLE IF NOT EXISTS CLIENTES (
 );
 CREATE INDEX IF NOT EXISTS clientes_cuit ON CLIENTES (CUIT);
 
-CREATE TABLE IF NOT EXISTS DAVOVODEZOVIDA.AGENTES (
-    generadorid INTEGER PRIMARY KEY,
-    Documento_Numero TEXT,
-    NOMBRE TEXT
-);
-CREATE INDEX IF NOT EXISTS DAVOVODEZOVIDA.agentes_nombre ON AGENTES (NOMBRE);
-
-CREATE TABLE IF NOT EXISTS DAVOVODEZOVIDA.ROLES_AUTORIZADOS (
-    ID_AGENTE INTEGER NOT NULL,
-    ID_ROL INTEGER NOT NULL
-);
-CREATE INDEX IF NOT EXISTS DAVOVODEZOVIDA.roles_rol_agente ON ROLES_AUTORIZADOS (ID_ROL, ID_AGENTE);
-
 -- SQLite has no stored procedures: their bodies are kept here and run by name.
 CREATE TABLE IF NOT EXISTS procedimientos (
     nombre TEXT PRIMARY KEY COLLATE NOCASE,
@@ -53,3 +40,29 @@ INSERT OR REPLACE INTO procedimientos (nombre, cuerpo) VALUES ('generarContadorI
     'INSERT INTO contador (tiponro, anio, numero) VALUES (:tiponro, :anio, 1)
      ON CONFLICT (tiponro, anio) DO UPDATE SET numero = contador.numero + 1
      RETURNING numero AS ultimonumero');
+
+-- History: when each folder was created and every change of a counter, written by the
+-- schema itself so that the program's statements stay as they are. SQLite knows no user.
+CREATE TABLE IF NOT EXISTS historial (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    momento TEXT NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%S', 'now', 'localtime')),
+    evento TEXT NOT NULL,
+    numero TEXT,
+    tiponro INTEGER,
+    anio INTEGER,
+    anterior INTEGER,
+    nuevo INTEGER,
+    usuario TEXT
+);
+
+CREATE TRIGGER IF NOT EXISTS historial_tolvena AFTER INSERT ON tolvenas
+BEGIN INSERT INTO historial (evento, numero) VALUES ('tolvena', NEW.Numero); END;
+
+CREATE TRIGGER IF NOT EXISTS historial_contador_nuevo AFTER INSERT ON contador
+BEGIN INSERT INTO historial (evento, tiponro, anio, nuevo)
+    VALUES ('contador', NEW.tiponro, NEW.anio, NEW.numero); END;
+
+CREATE TRIGGER IF NOT EXISTS historial_contador AFTER UPDATE OF numero ON contador
+WHEN OLD.numero IS NOT NEW.numero
+BEGIN INSERT INTO historial (evento, tiponro, anio, anterior, nuevo)
+    VALUES ('contador', NEW.tiponro, NEW.anio, OLD.numero, NEW.numero); END;

@@ -66,3 +66,42 @@ BEGIN
     COMMIT TRANSACTION;
 END
 GO
+
+-- History: when each folder was created and every change of a counter, written by the
+-- schema itself so that the program's statements stay as they are.
+IF OBJECT_ID('historial') IS NULL
+    CREATE TABLE historial (
+        id bigint IDENTITY PRIMARY KEY,
+        momento datetime2 NOT NULL DEFAULT SYSDATETIME(),
+        evento varchar(20) NOT NULL,
+        numero varchar(200) NULL,
+        tiponro int NULL,
+        anio int NULL,
+        anterior int NULL,
+        nuevo int NULL,
+        usuario nvarchar(128) NULL DEFAULT SUSER_SNAME()
+    );
+GO
+
+IF OBJECT_ID('historial_tolvena') IS NOT NULL
+    DROP TRIGGER historial_tolvena;
+GO
+CREATE TRIGGER historial_tolvena ON tolvenas AFTER INSERT AS
+BEGIN
+    SET NOCOUNT ON;
+    INSERT INTO historial (evento, numero) SELECT 'tolvena', Numero FROM inserted;
+END
+GO
+
+IF OBJECT_ID('historial_contador') IS NOT NULL
+    DROP TRIGGER historial_contador;
+GO
+CREATE TRIGGER historial_contador ON contador AFTER INSERT, UPDATE AS
+BEGIN
+    SET NOCOUNT ON;
+    INSERT INTO historial (evento, tiponro, anio, anterior, nuevo)
+        SELECT 'contador', i.tiponro, i.anio, d.numero, i.numero
+        FROM inserted i LEFT JOIN deleted d ON d.tiponro = i.tiponro AND d.anio = i.anio
+        WHERE d.numero IS NULL OR d.numero <> i.numero;
+END
+GO

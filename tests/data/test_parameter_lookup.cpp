@@ -1,0 +1,111 @@
+// Which parameter file is used, and who may read one that holds a password.
+#include "data/ParameterFile.h"
+#include "platform/core/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ParameterLookup : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        qunsetenv("DAM_PARAMETERS");
+        qputenv("XDG_CONFIG_HOME", userFolder().toUtf8());
+        qputenv("XDG_CONFIG_DIRS", (systemFolder() + ":" + dir.filePath("other")).toUtf8());
+    }
+
+    void TearDown() override {
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CONFIG_DIRS");
+        qunsetenv("DAM_PARAMETERS");
+    }
+
+    QString userFolder() const { return dir.filePath("home-config"); }
+    QString systemFolder() const { return dir.filePath("etc-xdg"); }
+
+    static QString write(const QString& folder, const QByteArray& connectionString,
+                         QFileDevice::Permissions permissions) {
+        QDir().mkpath(folder + "/DataAccessManager");
+        const QString path = folder + "/DataAccessManager/parameters.ini";
+        QFile file(path);
+        file.remove();
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[INTERNOS]\nConnectionString=" + connectionString + "\n");
+        file.close();
+        file.setPermissions(permissions);
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+constexpr auto kOwner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+TEST_F(ParameterLookup, FirstFoundOfEnvironmentUserAndSystemWide) {
+    EXPECT_FALSE(data::locateParameterFile());
+
+    const QString system = write(systemFolder(), "Provider=SQLite;Data Source=/s", kOwner);
+    auto location = data::locateParameterFile();
+    ASSERT_TRUE(location);
+    EXPECT_EQ(location->path, system);
+    EXPECT_EQ(location->scope, data::ParameterScope::SystemWide);
+
+    const QString user = write(userFolder(), "Provider=SQLite;Data Source=/u", kOwner);
+    location = data::locateParameterFile();
+    ASSERT_TRUE(location);
+    EXPECT_EQ(location->path, user);
+    EXPECT_EQ(location->scope, data::ParameterScope::User);
+
+    qputenv("DAM_PARAMETERS", "/elsewhere/parameters.ini");
+    location = data::locateParameterFile();
+    ASSERT_TRUE(location);
+    EXPECT_EQ(location->path, "/elsewhere/parameters.ini");
+    EXPECT_EQ(location->scope, data::ParameterScope::User);
+}
+
+TEST_F(ParameterLookup, PasswordMayBeReadByTheOfficeGroupOnlyInTheSystemWideFile) {
+    using P = QFileDevice;
+    const struct {
+        const char* name;
+        bool systemWide;
+        const char* connectionString;
+        QFileDevice::Permissions permissions;
+        const char* refusedWith;  // null: accepted
+    } cases[] = {
+        {"user 0600", false, "Provider=PostgreSQL;Password=s3cret", kOwner, nullptr},
+        {"user 0640", false, "Provider=PostgreSQL;Password=s3cret", kOwner | P::ReadGroup,
+         "chmod 600"},
+        {"user 0604", false, "Provider=ODBC;PWD=s3cret", kOwner | P::ReadOther, "chmod 600"},
+        {"system 0600", true, "Provider=PostgreSQL;Password=s3cret", kOwner, nullptr},
+        {"system 0640", true, "Provider=PostgreSQL;Password=s3cret", kOwner | P::ReadGroup,
+         nullptr},
+        {"system 0644", true, "Provider=PostgreSQL;Password=s3cret",
+         kOwner | P::ReadGroup | P::ReadOther, "chmod 640"},
+        {"system 0644 without password", true, "Provider=PostgreSQL;Host=db",
+         kOwner | P::ReadGroup | P::ReadOther, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(userFolder() + "/DataAccessManager/parameters.ini");
+        write(c.systemWide ? systemFolder() : userFolder(), c.connectionString, c.permissions);
+        const auto location = data::locateParameterFile();
+        ASSERT_TRUE(location);
+        try {
+            const auto parameters = data::ParameterFile::read(location->path, location->scope);
+            EXPECT_FALSE(c.refusedWith);
+            EXPECT_EQ(parameters.connectionString("INTERNOS"), c.connectionString);
+        } catch (const platform::Error& e) {
+            ASSERT_TRUE(c.refusedWith) << e.what();
+            EXPECT_TRUE(e.description().contains(c.refusedWith)) << e.what();
+            EXPECT_TRUE(e.description().contains(location->path));
+            EXPECT_FALSE(e.description().contains("s3cret"));
+            EXPECT_FALSE(e.description().contains('\n'));
+        }
+    }
+}
+
+}  // namespace

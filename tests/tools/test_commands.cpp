@@ -1,0 +1,267 @@
+// The commands of tolvenas-db on SQLite and PostgreSQL: output and exit status.
+#include "BackendTest.h"
+#include "data/Component.h"
+#include "data/Schema.h"
+#include "platform/ado/Provider.h"
+#include "tools/Commands.h"
+#include "tools/ExitStatus.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+using tools::Arguments;
+
+struct Outcome {
+    int status = -1;
+    QString output;
+};
+
+class Commands : public BackendTest {
+  protected:
+    tools::ConfiguredDatabase database() const {
+        return {db->connectionString(), QString(),
+                GetParam() == Backend::SQLite ? "SQLite" : "PostgreSQL"};
+    }
+
+    template <typename Command>
+    Outcome run(Command command) const {
+        Outcome outcome;
+        QTextStream out(&outcome.output);
+        outcome.status = command(database(), out);
+        return outcome;
+    }
+
+    Outcome run(int (*command)(const tools::ConfiguredDatabase&, const Arguments&, QTextStream&),
+                const QStringList& arguments) const {
+        const Arguments parsed = Arguments::parse(arguments);
+        return run([&](const tools::ConfiguredDatabase& d, QTextStream& out) {
+            return command(d, parsed, out);
+        });
+    }
+
+    int count(const QString& table) const {
+        return db->scalar("select count(*) from " + table).toInt();
+    }
+
+    // Row counts of every table demo and init touch.
+    std::vector<int> counts() const {
+        std::vector<int> all;
+        for (const char* table :
+             {"contadortipo", "contador", "tablasistema", "tolvenas", "CLIENTES", "historial",
+              "DAVOVODEZOVIDA..AGENTES", "DAVOVODEZOVIDA..ROLES_AUTORIZADOS"}) {
+            all.push_back(count(table));
+        }
+        return all;
+    }
+
+    void demo() const { ASSERT_EQ(run(tools::runDemo).status, tools::kAllWell); }
+
+    static QString twoDigitYear() { return QDate::currentDate().toString("yy"); }
+};
+INSTANTIATE_FOR_BACKENDS(Commands);
+
+TEST_P(Commands, InitAndDemoTwiceChangeNothingTheSecondTime) {
+    EXPECT_EQ(run(tools::runInit).status, tools::kAllWell);
+    EXPECT_EQ(run(tools::runInit).status, tools::kAllWell);
+    const Outcome first = run(tools::runDemo);
+    EXPECT_EQ(first.status, tools::kAllWell);
+    EXPECT_TRUE(first.output.contains("demo data loaded"));
+    const auto loaded = counts();
+    EXPECT_EQ(loaded[0], 6);
+    EXPECT_EQ(loaded[2], 1);
+
+    const Outcome second = run(tools::runDemo);
+    EXPECT_EQ(second.status, tools::kFoundProblems);
+    EXPECT_TRUE(second.output.contains("already has data"));
+    EXPECT_EQ(run(tools::runInit).status, tools::kAllWell);
+    EXPECT_EQ(counts(), loaded);
+}
+
+TEST_P(Commands, InitGivesADatabaseWithoutHistoryItsHistoryAndKeepsItsRows) {
+    const bool sqlite = GetParam() == Backend::SQLite;
+    db->execute(sqlite ? "DROP TRIGGER historial_tolvena"
+                       : "DROP TRIGGER historial_tolvena ON tolvenas");
+    db->execute(sqlite ? "DROP TRIGGER historial_contador"
+                       : "DROP TRIGGER historial_contador ON contador");
+    if (sqlite) {
+        db->execute("DROP TRIGGER historial_contador_nuevo");
+    }
+    db->execute("DROP TABLE historial");
+    db->execute("insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-1', 1, 'x')");
+    reserveCounter(db->connectionString(), 1, 2026);
+
+    EXPECT_EQ(run(tools::runInit).status, tools::kAllWell);
+    EXPECT_EQ(count("tolvenas"), 1);
+    EXPECT_EQ(count("historial"), 0);
+    reserveCounter(db->connectionString(), 1, 2026);
+    EXPECT_TRUE(run(tools::runHistory, {"history"}).output.contains("2026: 1 -> 2"));
+}
+
+TEST_P(Commands, DemoIntoAnAccountingDatabaseWithAgentsChangesNothing) {
+    db->execute(
+        "insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
+        "values (120, '20-1', 'Cliente real')");
+    const auto before = counts();
+    EXPECT_EQ(run(tools::runDemo).status, tools::kFoundProblems);
+    EXPECT_EQ(counts(), before);
+}
+
+TEST_P(Commands, DemoFailingHalfwayLeavesNoRowBehind) {
+    // The last demo statement fails: every statement before it is undone.
+    if (GetParam() == Backend::SQLite) {
+        db->execute("DROP TABLE CLIENTES");
+        db->execute("CREATE TABLE CLIENTES (CUIT TEXT CHECK (CUIT <> '27-80901020-8'))");
+    } else {
+        db->execute("ALTER TABLE CLIENTES ADD CHECK (CUIT <> '27-80901020-8')");
+    }
+    const auto before = counts();
+    EXPECT_THROW(run(tools::runDemo), platform::Error);
+    EXPECT_EQ(counts(), before);
+}
+
+TEST_P(Commands, CheckPassesTheDemoAndFindsWhatWillHurt) {
+    demo();
+    const Outcome clean = run(tools::runCheck);
+    EXPECT_EQ(clean.status, tools::kAllWell) << clean.output.toStdString();
+    EXPECT_TRUE(clean.output.contains("parameter file: none, the embedded default"));
+    EXPECT_FALSE(clean.output.contains("PROBLEM"));
+
+    db->execute("update tablasistema set valor = '##aniolargo##-##numero##|0000|'");
+    db->execute(QString("insert into contadortipo (tiponro, descripcion) values (7, 'Linea' || "
+                        "%1(10) || 'partida')")
+                    .arg(GetParam() == Backend::SQLite ? "char" : "chr"));
+    db->execute(
+        "update DAVOVODEZOVIDA..AGENTES set Documento_Numero = '20-1,5' "
+        "where generadorid = 101");
+    db->execute(
+        "update DAVOVODEZOVIDA..AGENTES set Documento_Numero = '20-12345678-3-0001' "
+        "where generadorid = 102");
+    const Outcome found = run(tools::runCheck);
+    EXPECT_EQ(found.status, tools::kFoundProblems);
+    const QStringList problems = found.output.split('\n').filter(QRegularExpression("^PROBLEM: "));
+    EXPECT_EQ(problems.size(), 4) << found.output.toStdString();
+    EXPECT_TRUE(found.output.contains("has no ##tipo## while 7 types exist"));
+    EXPECT_TRUE(found.output.contains("description of type 7 holds a line break"));
+    EXPECT_TRUE(found.output.contains("cuts it at the comma"));
+    EXPECT_TRUE(found.output.contains("only its first 15 characters"));
+    EXPECT_TRUE(found.output.contains("4 problems found"));
+}
+
+TEST_P(Commands, CheckFindsAMissingMaskAndAMaskWithoutNumber) {
+    demo();
+    db->execute("update tablasistema set valor = '##tipo##-##anio##'");
+    EXPECT_TRUE(run(tools::runCheck).output.contains("has no number section"));
+    db->execute("delete from tablasistema");
+    const Outcome missing = run(tools::runCheck);
+    EXPECT_EQ(missing.status, tools::kFoundProblems);
+    EXPECT_TRUE(missing.output.contains("no number mask is stored"));
+}
+
+TEST_P(Commands, PreviewComposesTheNextNumbersAndReservesNothing) {
+    demo();
+    reserveCounter(db->connectionString(), 1, 2027);
+    reserveCounter(db->connectionString(), 1, 2027);
+    const auto before = counts();
+    const int counterBefore = db->scalar("select numero from contador").toInt();
+
+    const Outcome preview = run(tools::runPreview, {"preview", "--anio", "27", "--mes", "3"});
+    EXPECT_EQ(preview.status, tools::kAllWell);
+    EXPECT_TRUE(preview.output.contains("1 IVA: IVA-2027-0003")) << preview.output.toStdString();
+    EXPECT_TRUE(preview.output.contains("2 Ganancias: Ganancias-2027-0001"));
+    EXPECT_EQ(counts(), before);
+    EXPECT_EQ(db->scalar("select numero from contador").toInt(), counterBefore);
+
+    const Outcome today = run(tools::runPreview, {"preview"});
+    EXPECT_TRUE(today.output.contains("IVA-20" + twoDigitYear() + "-0001"));
+    EXPECT_THROW(run(tools::runPreview, {"preview", "--mes", "13"}), tools::UsageError);
+    EXPECT_THROW(run(tools::runPreview, {"preview", "--anio", "2027"}), tools::UsageError);
+}
+
+TEST_P(Commands, CountersListEveryStoredCounterWithItsType) {
+    demo();
+    EXPECT_TRUE(run(tools::runCounters).output.contains("no counters stored yet"));
+    reserveCounter(db->connectionString(), 2, 2026);
+    db->execute("insert into contador (numero, tiponro, anio) values (41, 1, 2025)");
+    const Outcome counters = run(tools::runCounters);
+    EXPECT_EQ(counters.status, tools::kAllWell);
+    const QStringList lines = counters.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << counters.output.toStdString();
+    EXPECT_EQ(lines[1].simplified(), "1 IVA 2025 41");
+    EXPECT_EQ(lines[2].simplified(), "2 Ganancias 2026 1");
+}
+
+TEST_P(Commands, HistoryRecordsFoldersAndCounterChangesOldestFirst) {
+    demo();
+    reserveCounter(db->connectionString(), 1, 2026);
+    reserveCounter(db->connectionString(), 1, 2026);
+    db->execute("update contador set numero = 10 where tiponro = 1 and anio = 2026");
+    db->execute("insert into tolvenas (Numero, clienteId, clienteCUIT) values ('IVA-1', 1, 'x')");
+
+    const Outcome history = run(tools::runHistory, {"history"});
+    EXPECT_EQ(history.status, tools::kAllWell);
+    const QStringList lines = history.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << history.output.toStdString();
+    EXPECT_TRUE(lines[0].contains("counter of type 1, year 2026: (new) -> 1"));
+    EXPECT_TRUE(lines[1].contains("counter of type 1, year 2026: 1 -> 2"));
+    EXPECT_TRUE(lines[2].contains("counter of type 1, year 2026: 2 -> 10"));
+    EXPECT_TRUE(lines[3].contains("folder IVA-1 created"));
+    EXPECT_TRUE(lines[3].startsWith(QDate::currentDate().toString("yyyy-MM-dd")));
+    EXPECT_EQ(lines[3].contains(" by tolvenas"), GetParam() == Backend::PostgreSQL);
+
+    EXPECT_TRUE(run(tools::runHistory, {"history", "--desde", "2999-01-01"})
+                    .output.contains("nothing recorded since 2999-01-01"));
+    EXPECT_EQ(run(tools::runHistory, {"history", "--desde", "2000-01-01"})
+                  .output.split('\n', Qt::SkipEmptyParts)
+                  .size(),
+              4);
+    EXPECT_THROW(run(tools::runHistory, {"history", "--desde", "01/02/2026"}), tools::UsageError);
+}
+
+TEST(CommandsOnSqlite, InitLeavesAnExistingAccountingDatabaseAsItIs) {
+    QTemporaryDir dir;
+    const QString accounting = dir.filePath("contable.db");
+    const QString connectionString = "Provider=SQLite;Data Source=" + dir.filePath("internos.db") +
+                                     ";Attach DAVOVODEZOVIDA=" + accounting;
+    data::registerComponent();
+    {
+        QFile file(accounting);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        auto session = platform::ado::openSession("Provider=SQLite;Data Source=" + accounting);
+        session->execute("PRAGMA journal_mode=DELETE");
+        session->execute(
+            "CREATE TABLE AGENTES (generadorid INTEGER, Documento_Numero TEXT, "
+            "NOMBRE TEXT)");
+    }
+    const auto tablesOf = [&] {
+        auto session = platform::ado::openSession("Provider=SQLite;Data Source=" + accounting);
+        QStringList names;
+        for (auto rows = session->query("select name from sqlite_master order by name");
+             !rows->atEnd(); rows->next()) {
+            names << rows->value(0).toString();
+        }
+        auto mode = session->query("PRAGMA journal_mode");
+        names << mode->value(0).toString();
+        return names;
+    };
+    const QStringList before = tablesOf();
+
+    data::initializeDatabase(connectionString);
+    data::initializeDatabase(connectionString);
+    EXPECT_EQ(tablesOf(), before);
+    EXPECT_TRUE(before.contains("delete"));
+
+    // A new accounting file gets its tables.
+    const QString fresh = dir.filePath("nuevo.db");
+    data::initializeDatabase("Provider=SQLite;Data Source=" + dir.filePath("internos.db") +
+                             ";Attach DAVOVODEZOVIDA=" + fresh);
+    auto session = platform::ado::openSession("Provider=SQLite;Data Source=" + fresh);
+    EXPECT_FALSE(
+        session->query("select name from sqlite_master where name = 'ROLES_AUTORIZADOS'")->atEnd());
+}
+
+}  // namespace

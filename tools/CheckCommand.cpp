@@ -1,0 +1,239 @@
+// check: the configuration in use and what will hurt, one line per finding with what to do.
+#include "numbering/Mask.h"
+#include "platform/ado/Provider.h"
+#include "platform/core/Conversions.h"
+#include "platform/core/Error.h"
+#include "tools/Commands.h"
+#include "tools/ExitStatus.h"
+#include "tools/FolderData.h"
+
+#include <QDate>
+
+#include <limits>
+
+namespace tools {
+
+namespace {
+
+using platform::ado::Session;
+
+// The program keeps this many characters of a client's tax number.
+constexpr qsizetype kCuitLength = 15;
+
+const QStringList kFolderTables = {
+    QStringLiteral("contadortipo"), QStringLiteral("contador"), QStringLiteral("tablasistema"),
+    QStringLiteral("tolvenas"),     QStringLiteral("CLIENTES"), QStringLiteral("historial"),
+};
+const QStringList kAccountingTables = {
+    QStringLiteral("DAVOVODEZOVIDA..AGENTES"),
+    QStringLiteral("DAVOVODEZOVIDA..ROLES_AUTORIZADOS"),
+};
+
+// The clients the window lists, read as it reads them.
+const QString kClientesQuery = QStringLiteral(
+    "select generadorid, Documento_Numero, NOMBRE FROM DAVOVODEZOVIDA..AGENTES "
+    "WHERE GENERADORID IN (SELECT ID_AGENTE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS WHERE "
+    "ID_ROL=2) AND DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) "
+    "order by nombre");
+
+class Findings {
+  public:
+    explicit Findings(QTextStream& out) : out_(out) {}
+
+    void add(const QString& line) {
+        out_ << "PROBLEM: " << printable(line) << "\n";
+        ++count_;
+    }
+    int count() const { return count_; }
+
+  private:
+    QTextStream& out_;
+    int count_ = 0;
+};
+
+std::int64_t countOf(Session& session, const QString& sql) {
+    auto rows = session.query(sql);
+    return rows->atEnd() ? 0 : rows->value(0).toLongLong();
+}
+
+bool answers(Session& session, const QString& sql) {
+    try {
+        session.query(sql);
+        return true;
+    } catch (const platform::Error&) {
+        return false;
+    }
+}
+
+// False when a table is missing: the checks after it would only repeat the failure.
+bool checkTables(Session& session, Findings& findings) {
+    bool complete = true;
+    for (const QString& table : kFolderTables) {
+        if (!answers(session, QStringLiteral("select count(*) from ") + table)) {
+            findings.add(QStringLiteral("table %1 is missing: run tolvenas-db init").arg(table));
+            complete = false;
+        }
+    }
+    for (const QString& table : kAccountingTables) {
+        if (!answers(session, QStringLiteral("select count(*) from ") + table)) {
+            findings.add(QStringLiteral("the accounting database has no %1: check where the "
+                                        "connection string puts DAVOVODEZOVIDA")
+                             .arg(table.mid(table.lastIndexOf(u'.') + 1)));
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+QString procedureQuery(const ConfiguredDatabase& database) {
+    if (database.isProvider(QStringLiteral("SQLite"))) {
+        return QStringLiteral(
+            "select count(*) from procedimientos where nombre = 'generarContadorInterno'");
+    }
+    if (database.isProvider(QStringLiteral("PostgreSQL"))) {
+        return QStringLiteral(
+            "select count(*) from pg_proc where proname = 'generarcontadorinterno'");
+    }
+    return QStringLiteral(
+        "select count(*) from sys.procedures where name = 'generarContadorInterno'");
+}
+
+void checkProcedure(const ConfiguredDatabase& database, Session& session, Findings& findings) {
+    bool present = false;
+    try {
+        present = countOf(session, procedureQuery(database)) > 0;
+    } catch (const platform::Error&) {
+    }
+    if (!present) {
+        findings.add(QStringLiteral(
+            "the counter procedure generarContadorInterno is missing: run tolvenas-db init"));
+    }
+}
+
+void checkMask(Session& session, const QList<OperationType>& types, Findings& findings) {
+    const auto mask = storedMask(session);
+    if (!mask) {
+        findings.add(
+            QStringLiteral("no number mask is stored: set one with \"Mascara\" in the "
+                           "program, e.g. ##tipo##-##aniolargo##-##numero##|0000|"));
+        return;
+    }
+    const std::int64_t masks = countOf(
+        session,
+        QStringLiteral("select count(*) from tablasistema where propiedad = 'mascara_interno'"));
+    if (masks > 1) {
+        findings.add(QStringLiteral("%1 masks are stored under mascara_interno: delete all but "
+                                    "one in tablasistema")
+                         .arg(masks));
+    }
+    try {
+        numbering::requireNumberSection(*mask);
+    } catch (const platform::Error&) {
+        findings.add(QStringLiteral("the mask %1 has no number section: add ##numero##|0000| "
+                                    "with \"Mascara\" in the program")
+                         .arg(*mask));
+    }
+    if (!mask->contains(numbering::kTipo) && types.size() >= 2) {
+        findings.add(QStringLiteral("the mask %1 has no ##tipo## while %2 types exist: their "
+                                    "folders compete for the same numbers and the database "
+                                    "refuses the repeated one; add ##tipo## to the mask")
+                         .arg(*mask)
+                         .arg(types.size()));
+    }
+    const QDate today = QDate::currentDate();
+    for (std::int16_t month = 1; month <= 12; ++month) {
+        int step = 0;
+        try {
+            numbering::counterYear(*mask, static_cast<std::int16_t>(today.year() % 100), month,
+                                   step);
+        } catch (const platform::Error& e) {
+            findings.add(QStringLiteral("the counter year of the mask %1 cannot be formed for "
+                                        "month %2 (%3): change the mask's year or month parts")
+                             .arg(*mask)
+                             .arg(month)
+                             .arg(e.description()));
+        }
+    }
+}
+
+bool hasControlCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+void checkTypes(const QList<OperationType>& types, Findings& findings) {
+    for (const OperationType& type : types) {
+        if (hasControlCharacter(type.descripcion)) {
+            findings.add(QStringLiteral("the description of type %1 holds a line break or another "
+                                        "control character, which would end up inside the "
+                                        "folder number: rewrite it in contadortipo")
+                             .arg(type.tiponro));
+        }
+    }
+}
+
+bool isUsableClientId(const QString& id) {
+    bool ok = false;
+    const qlonglong value = id.toLongLong(&ok);
+    return ok && value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
+}
+
+void checkClients(Session& session, Findings& findings) {
+    auto rows = session.query(kClientesQuery);
+    for (; !rows->atEnd(); rows->next()) {
+        const QString id = platform::concatText(rows->value(0));
+        const QString cuit = platform::concatText(rows->value(1));
+        const QString name = platform::concatText(rows->value(2));
+        if (!isUsableClientId(id)) {
+            findings.add(QStringLiteral("client %1 (%2) has the identifier \"%3\", which is not a "
+                                        "whole number the program can store: correct its "
+                                        "generadorid in the accounting system")
+                             .arg(name, cuit, id));
+        }
+        if (cuit.contains(u',')) {
+            findings.add(QStringLiteral("client %1 has the tax number \"%2\": the program cuts it "
+                                        "at the comma; correct it in the accounting system")
+                             .arg(name, cuit));
+        } else if (cuit.size() > kCuitLength) {
+            findings.add(QStringLiteral("client %1 has the tax number \"%2\": the program keeps "
+                                        "only its first %3 characters; correct it in the "
+                                        "accounting system")
+                             .arg(name, cuit)
+                             .arg(kCuitLength));
+        }
+    }
+}
+
+}  // namespace
+
+int runCheck(const ConfiguredDatabase& database, QTextStream& out) {
+    out << "parameter file: " << database.origin() << "\n";
+    out << "provider: " << database.provider << "\n";
+    std::unique_ptr<Session> session;
+    try {
+        session = platform::ado::openSession(database.connectionString);
+        session->query(QStringLiteral("select 1"));
+    } catch (const platform::Error& e) {
+        out << "database: does not answer: " << e.description() << "\n";
+        return kFailed;
+    }
+    out << "database: answers\n";
+    Findings findings(out);
+    const bool tablesComplete = checkTables(*session, findings);
+    checkProcedure(database, *session, findings);
+    if (tablesComplete) {
+        const QList<OperationType> types = operationTypes(*session);
+        checkMask(*session, types, findings);
+        checkTypes(types, findings);
+        checkClients(*session, findings);
+    }
+    if (findings.count() == 0) {
+        out << "all is well\n";
+        return kAllWell;
+    }
+    out << findings.count() << (findings.count() == 1 ? " problem" : " problems") << " found\n";
+    return kFoundProblems;
+}
+
+}  // namespace tools
