@@ -8,6 +8,7 @@
 #include "platform/core/Steps.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Seams.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <memory>
 
@@ -90,6 +91,7 @@ void frmConfigAutonumerico::controladorGuardarMascara() {
 void frmConfigAutonumerico::SaveMascaraNumeroInterno(QString& p_Mascara) {
     platform::withSteps(
         [&p_Mascara](int&) {
+            const platform::WaitCursor waiting;
             p_Mascara.replace(u'\'', u' ');
             basTolvenas::manejo().SQL(mascara::kConsulta);
             std::shared_ptr<platform::ado::Recordset> recordset;

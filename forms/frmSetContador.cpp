@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Seams.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <cmath>
 #include <limits>
@@ -81,6 +82,7 @@ void frmSetContador::CargarContador() {
 
 void frmSetContador::establecerContador() {
     try {
+        const platform::WaitCursor waiting;
         const QString texto = txtContador->text();
         if (!platform::isNumeric(texto)) {
             platform::MsgBox(QStringLiteral("debe ingresar un valor numerico"),

@@ -48,7 +48,7 @@ CREATE TABLE IF NOT EXISTS historial (
     id bigserial PRIMARY KEY,
     momento timestamptz NOT NULL DEFAULT clock_timestamp(),
     evento varchar(20) NOT NULL,
-    numero varchar(200),
+    numero varchar(1000),
     tiponro integer,
     anio integer,
     anterior integer,

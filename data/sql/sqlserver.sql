@@ -74,7 +74,7 @@ IF OBJECT_ID('historial') IS NULL
         id bigint IDENTITY PRIMARY KEY,
         momento datetime2 NOT NULL DEFAULT SYSDATETIME(),
         evento varchar(20) NOT NULL,
-        numero varchar(200) NULL,
+        numero varchar(1000) NULL,
         tiponro int NULL,
         anio int NULL,
         anterior int NULL,
