@@ -1,7 +1,5 @@
 #include "platform/ado/QtSqlSession.h"
 
-#include <QSqlError>
-
 #include <atomic>
 
 namespace platform::ado {
@@ -67,7 +65,11 @@ void QtSqlSession::open() {
 }
 
 Error QtSqlSession::failure(const QSqlQuery& query) const {
-    return failure(query.lastError().text());
+    const QSqlError error = query.lastError();
+    if (isDuplicateKey(error)) {
+        return Error(kDuplicateKey, source_, error.text());
+    }
+    return failure(error.text());
 }
 
 Error QtSqlSession::failure(const QString& description) const {

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/ado/ErrorNumbers.h"
 #include "platform/ado/Provider.h"
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
 namespace platform::ado {
-
-// Number of a failure reported by the database for a statement.
-inline constexpr std::int32_t kDatabaseError = -2147217900;  // 0x80040E14
 
 // Rows of a forward-only Qt query, positioned on the first row.
 class QueryRows : public RowSource {
@@ -44,13 +43,16 @@ class QtSqlSession : public Session {
     QSqlDatabase& database() { return database_; }
     // Opens the database set up through database(); raises the driver's failure.
     void open();
-    // A failure of `query`, as the program's error.
+    // A failure of `query`, as the program's error: kDuplicateKey for a unique key that
+    // exists already, kDatabaseError for anything else.
     Error failure(const QSqlQuery& query) const;
     Error failure(const QString& description) const;
 
   protected:
     // The SQL text as this database understands it.
     virtual QString translate(const QString& sql) const { return sql; }
+    // True when the database refused a statement for a unique key that exists already.
+    virtual bool isDuplicateKey(const QSqlError&) const { return false; }
 
   private:
     QSqlQuery run(const QString& sql);
