@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <vector>
 
@@ -46,8 +47,8 @@ class MatchList : public QAbstractListModel {
 
 namespace {
 
-// A list view whose rows are all as high as the first: laying out a long list costs nothing
-// per entry.
+// A list view whose rows are all as high as the first: laying out a long list costs little per
+// entry.
 void makeRowsUniform(QAbstractItemView* view) {
     if (auto* list = qobject_cast<QListView*>(view)) {
         list->setUniformItemSizes(true);
@@ -65,7 +66,10 @@ ComboSearch::ComboSearch(QComboBox& combo)
     combo_.setCompleter(nullptr);
     makeRowsUniform(combo_.view());
 
-    popup_->setUniformItemSizes(true);
+    // The search popup lays out its rows in batches, the first ones before it paints: it opens
+    // with nothing highlighted, so it never has to reach a row further down at once.
+    makeRowsUniform(popup_);
+    popup_->setLayoutMode(QListView::Batched);
     popup_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     popup_->setSelectionBehavior(QAbstractItemView::SelectRows);
     popup_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -80,7 +84,10 @@ ComboSearch::ComboSearch(QComboBox& combo)
     popup_->installEventFilter(this);
 
     QAbstractItemModel* model = combo_.model();
-    const auto markStale = [this] { entriesStale_ = true; };
+    const auto markStale = [this] {
+        entriesStale_ = true;
+        prepareWhenIdle();
+    };
     connect(model, &QAbstractItemModel::rowsInserted, this, markStale);
     connect(model, &QAbstractItemModel::rowsRemoved, this, markStale);
     connect(model, &QAbstractItemModel::rowsMoved, this, markStale);
@@ -94,6 +101,23 @@ ComboSearch::ComboSearch(QComboBox& combo)
             [this](const QString& text) { guard([&] { keepSelectionInStep(text); }); });
     connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& match) { guard([&] { pick(match); }); });
+}
+
+// The arrow button's list lays out every row when it first opens after a change, and the first
+// search prepares every entry's text: both are done as soon as the program is idle, so that
+// neither the click nor the first key waits for them.
+void ComboSearch::prepareWhenIdle() {
+    if (preparationPending_) {
+        return;
+    }
+    preparationPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        guard([this] {
+            preparationPending_ = false;
+            combo_.view()->doItemsLayout();
+            entries();
+        });
+    });
 }
 
 QListView& ComboSearch::popup() const {
@@ -158,6 +182,8 @@ void ComboSearch::search(const QString& typed) {
         return;
     }
     completer_->complete(combo_.rect());
+    // Nothing is highlighted until Up or Down moves into the list.
+    popup_->selectionModel()->clear();
 }
 
 void ComboSearch::pick(const QModelIndex& match) {

@@ -20,6 +20,8 @@ class MatchList;
 // Enter or a click picks the highlighted entry, Escape closes it and keeps the typed text. The
 // arrow button still opens the whole list. The entries of the box and their order never change.
 class ComboSearch : public QObject {
+    Q_OBJECT
+
   public:
     explicit ComboSearch(QComboBox& combo);
 
@@ -30,6 +32,7 @@ class ComboSearch : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void prepareWhenIdle();
     void keepSelectionInStep(const QString& text);
     void search(const QString& typed);
     void pick(const QModelIndex& match);
@@ -38,6 +41,7 @@ class ComboSearch : public QObject {
     QComboBox& combo_;
     TextSearch entries_;
     bool entriesStale_ = true;
+    bool preparationPending_ = false;
     MatchList* matches_;
     QCompleter* completer_;
     QListView* popup_;

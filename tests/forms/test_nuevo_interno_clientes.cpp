@@ -234,7 +234,9 @@ TEST_F(Clientes, EscapeAndEnterWithoutAHighlightKeepTheTypedTextUnpicked) {
         SCOPED_TRACE(key);
         form().cboClientes->setCurrentIndex(0);
         typeOver(QStringLiteral("diaz"));
-        ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+        auto* popup = qobject_cast<QListView*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_FALSE(popup->currentIndex().isValid());  // nothing looks highlighted
         press(key);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(edit().text(), QStringLiteral("diaz"));
