@@ -31,7 +31,7 @@ TEST(TextSearch, EveryTypedWordMustBeContainedInListOrder) {
         {"diaz", {1, 3}},      // accent and case ignored
         {"DÍAZ maria", {1}},   // two words, both needed
         {"maria díaz", {1}},   // in any order
-        {"20-123", {0, 1}},    // by tax number
+        {"20-123", {0}},       // by tax number
         {"acme sa", {2, 4}},   // each word anywhere in the text
         {"acme  sur", {4}},    // repeated blanks
         {"zapata perez", {}},  // a word no entry holds
