@@ -16,7 +16,7 @@ using platform::guarded;
 
 frmNuevoInterno::frmNuevoInterno() {
     setupUi(*this);
-    new platform::ComboSearch(*cboClientes);
+    new platform::ComboSearch(*cboClientes);  // owned by the list it searches
 
     connect(cmdGenerar, &QPushButton::clicked, this,
             guarded(this, &frmNuevoInterno::cmdGenerar_Click));
