@@ -23,6 +23,10 @@ constexpr int kOpeningRepetitions = 9;
 constexpr int kStartRuns = 7;
 constexpr int kNumberingRepetitions = 9;
 constexpr int kConcurrencies[] = {1, 4};
+// Agents of the client list's data sets: half of them are listed.
+constexpr int kSmallListAgents = 2000;
+constexpr int kLargeListAgents = 200000;
+constexpr int kClientListRepetitions = 9;
 
 // Folders each process creates in one numbering run: about a second or two of work in all.
 int foldersEach(bool sqlite, int processes) {
@@ -90,6 +94,11 @@ std::map<int, NumberingRates> measureNumberingSideBySide(const QString& paramete
     return byProcesses;
 }
 
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }  // namespace
 
 int runAll(const QString& resultsPath, const QString& tablePath) {
@@ -133,6 +142,27 @@ int runAll(const QString& resultsPath, const QString& tablePath) {
     QTextStream(stdout) << table;
     writeFile(tablePath, table.toUtf8());
     writeFile(resultsPath, QJsonDocument(resultsJson(results)).toJson());
+    return 0;
+}
+
+int runClientListOnly(const QString& resultsPath, const QString& tablePath) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        throw std::runtime_error("cannot create a temporary folder");
+    }
+    const QString small = prepare(dir, QStringLiteral("sqlite-%1").arg(kSmallListAgents),
+                                  sqliteConnection(dir, kSmallListAgents), kSmallListAgents);
+    const QString large = prepare(dir, QStringLiteral("sqlite-%1").arg(kLargeListAgents),
+                                  sqliteConnection(dir, kLargeListAgents), kLargeListAgents);
+    progress(QStringLiteral("client list"));
+    const ClientListFigures figures = measureClientList(small, large, kClientListRepetitions);
+
+    const QString table = clientListTable(figures);
+    QTextStream(stdout) << table;
+    writeFile(tablePath, table.toUtf8());
+    QJsonObject results = QJsonDocument::fromJson(readFile(resultsPath)).object();
+    addClientListJson(results, figures);
+    writeFile(resultsPath, QJsonDocument(results).toJson());
     return 0;
 }
 

@@ -9,4 +9,9 @@ namespace bench {
 // measurement, prints the table and writes it and the figures to the two files.
 int runAll(const QString& resultsPath, const QString& tablePath);
 
+// tolvenas-bench run-clients <results.json> <table.md>: the client list alone, on SQLite
+// windows listing 1,000 and 100,000 clients; prints its table, writes it to the table file and
+// adds its figures to the results file, keeping the others there.
+int runClientListOnly(const QString& resultsPath, const QString& tablePath);
+
 }  // namespace bench

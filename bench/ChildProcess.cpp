@@ -29,16 +29,18 @@ QString valueOf(const QStringList& lines, const QString& key) {
 
 }  // namespace
 
-QProcessEnvironment childEnvironment(const QString& parameterFile) {
+QProcessEnvironment childEnvironment(const QString& parameterFile, bool onDisplay) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DAM_PARAMETERS"), parameterFile);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       onDisplay ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
     return environment;
 }
 
-std::unique_ptr<QProcess> startChild(const QString& parameterFile, const QStringList& arguments) {
+std::unique_ptr<QProcess> startChild(const QString& parameterFile, const QStringList& arguments,
+                                     bool onDisplay) {
     auto child = std::make_unique<QProcess>();
-    child->setProcessEnvironment(childEnvironment(parameterFile));
+    child->setProcessEnvironment(childEnvironment(parameterFile, onDisplay));
     child->start(QCoreApplication::applicationFilePath(), arguments);
     if (!child->waitForStarted(kChildTimeoutMs)) {
         throw std::runtime_error("cannot start " +

@@ -8,11 +8,13 @@
 // The measuring processes tolvenas-bench starts from itself, and the lines they answer with.
 namespace bench {
 
-// The environment of a measuring process: the parameter file and the offscreen platform.
-QProcessEnvironment childEnvironment(const QString& parameterFile);
+// The environment of a measuring process: the parameter file and the offscreen platform, or
+// with `onDisplay` the X display of this process.
+QProcessEnvironment childEnvironment(const QString& parameterFile, bool onDisplay = false);
 
 // tolvenas-bench itself with `arguments`, on the database `parameterFile` configures.
-std::unique_ptr<QProcess> startChild(const QString& parameterFile, const QStringList& arguments);
+std::unique_ptr<QProcess> startChild(const QString& parameterFile, const QStringList& arguments,
+                                     bool onDisplay = false);
 
 // Waits for the next line of `child`; fails with its error output unless it is `expected`.
 void expectLine(QProcess& child, const QString& expected);

@@ -32,4 +32,26 @@ StartFigures measureStart(const QString& parameterFile, int runs, const QString&
 double measureNumbering(const QString& parameterFile, const QString& mode, int processes,
                         int foldersEach);
 
+struct ClientListFigures {
+    int smallListed = 0;
+    int largeListed = 0;
+    // Medians of the click on the arrow button to the painted list, and of the ratios
+    // large / small of the pairs measured one after the other.
+    double openSmallSeconds = 0;
+    double openLargeSeconds = 0;
+    double openRatio = 0;
+    // With the large list: medians over every keystroke of every run of the keystroke to the
+    // painted search popup, of the plain loop over the prepared texts, and of their ratios; the
+    // first keystroke of a run alone.
+    double keystrokeSeconds = 0;
+    double loopSeconds = 0;
+    double searchRatio = 0;
+    double firstKeystrokeSeconds = 0;
+};
+
+// `repetitions` pairs of tolvenas-bench clients on a small and a large list, alternating which
+// of the two goes first.
+ClientListFigures measureClientList(const QString& smallParameters, const QString& largeParameters,
+                                    int repetitions);
+
 }  // namespace bench

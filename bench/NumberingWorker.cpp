@@ -38,12 +38,12 @@ void reportDone() {
 }
 
 // Entries of the client list whose identifier the window can store: the folder keeps it as a
-// 16-bit integer, so agents numbered above 32767 cannot be chosen.
+// 32-bit integer.
 QList<int> storableClients(const frmNuevoInterno& form) {
     QList<int> entries;
     for (int i = 0; i < form.cboClientesID->count(); ++i) {
-        if (form.cboClientesID->itemText(i).section(u',', 0, 0).toInt() <=
-            std::numeric_limits<std::int16_t>::max()) {
+        if (form.cboClientesID->itemText(i).section(u',', 0, 0).toLongLong() <=
+            std::numeric_limits<std::int32_t>::max()) {
             entries << i;
         }
     }

@@ -115,4 +115,38 @@ QJsonObject resultsJson(const Results& results) {
     };
 }
 
+QString clientListTable(const ClientListFigures& figures) {
+    QStringList lines{
+        QStringLiteral("| measure | %1 listed | %2 listed | ratio | target | |")
+            .arg(thousands(figures.smallListed), thousands(figures.largeListed)),
+        QStringLiteral("|---|---:|---:|---:|---|---|"),
+    };
+    const auto row = [&lines](const QStringList& cells) {
+        lines << QStringLiteral("| ") + cells.join(QStringLiteral(" | ")) + QStringLiteral(" |");
+    };
+    row({QStringLiteral("click on the arrow button to the painted list, s"),
+         fixed(figures.openSmallSeconds, 4), fixed(figures.openLargeSeconds, 4),
+         fixed(figures.openRatio, 2), QStringLiteral("≤ %1").arg(kClientListOpenRatioTarget),
+         verdict(figures.openRatio <= kClientListOpenRatioTarget)});
+    row({QStringLiteral("keystroke to the painted search popup / plain loop over the prepared "
+                        "texts, s"),
+         QString(),
+         fixed(figures.keystrokeSeconds, 4) + QStringLiteral(" / ") + fixed(figures.loopSeconds, 4),
+         fixed(figures.searchRatio, 2), QStringLiteral("≤ %1").arg(kClientSearchRatioTarget),
+         verdict(figures.searchRatio <= kClientSearchRatioTarget)});
+    row({QStringLiteral("first keystroke after the window loaded, s"), QString(),
+         fixed(figures.firstKeystrokeSeconds, 4), QString(), QString(), QString()});
+    return lines.join(u'\n') + u'\n';
+}
+
+void addClientListJson(QJsonObject& results, const ClientListFigures& figures) {
+    results.insert(QStringLiteral("client_list_open_ratio"), figures.openRatio);
+    results.insert(QStringLiteral("client_search_ratio"), figures.searchRatio);
+    results.insert(QStringLiteral("client_list_open_seconds"),
+                   QJsonObject{{QString::number(figures.smallListed), figures.openSmallSeconds},
+                               {QString::number(figures.largeListed), figures.openLargeSeconds}});
+    results.insert(QStringLiteral("client_keystroke_seconds"), figures.keystrokeSeconds);
+    results.insert(QStringLiteral("client_first_keystroke_seconds"), figures.firstKeystrokeSeconds);
+}
+
 }  // namespace bench

@@ -27,11 +27,17 @@ struct Results {
 inline constexpr int kMainAgents = 50000;
 inline constexpr double kLoadRatioTarget = 1.5;
 inline constexpr double kNumberingRatioTarget = 0.8;
+inline constexpr double kClientListOpenRatioTarget = 1.5;
+inline constexpr double kClientSearchRatioTarget = 2;
 
 // The one table of a run, in Markdown.
 QString resultsTable(const Results& results);
 
 // The figures the targets are checked on, under the keys readers look them up by.
 QJsonObject resultsJson(const Results& results);
+
+// The client list's table, in Markdown, and its figures added to `results`.
+QString clientListTable(const ClientListFigures& figures);
+void addClientListJson(QJsonObject& results, const ClientListFigures& figures);
 
 }  // namespace bench

@@ -1,10 +1,13 @@
 // tolvenas-bench: the benchmarks of the new-folder window and the numbering.
 //   tolvenas-bench run <results.json> <table.md>    everything, as scripts/bench runs it
+//   tolvenas-bench run-clients <results.json> <table.md>   the client list alone
 //   tolvenas-bench load                             one first load of the window
 //   tolvenas-bench floor <query>...                 the queries of that load, without widgets
+//   tolvenas-bench clients                          the client list of one loaded window
 //   tolvenas-bench worker program|raw <folders>     one numbering process
 // The others are started by `run`, on the database DAM_PARAMETERS configures.
 #include "BenchRun.h"
+#include "ClientListRun.h"
 #include "NumberingWorker.h"
 #include "OpeningRun.h"
 
@@ -21,8 +24,10 @@ namespace {
 
 int usage() {
     QTextStream(stderr) << "usage: tolvenas-bench run <results.json> <table.md>\n"
+                           "       tolvenas-bench run-clients <results.json> <table.md>\n"
                            "       tolvenas-bench load\n"
                            "       tolvenas-bench floor <query>...\n"
+                           "       tolvenas-bench clients\n"
                            "       tolvenas-bench worker program|raw <folders>\n";
     return 64;
 }
@@ -31,6 +36,12 @@ int dispatch(const QStringList& arguments) {
     const QString command = arguments.value(0);
     if (command == QStringLiteral("run") && arguments.size() == 3) {
         return bench::runAll(arguments[1], arguments[2]);
+    }
+    if (command == QStringLiteral("run-clients") && arguments.size() == 3) {
+        return bench::runClientListOnly(arguments[1], arguments[2]);
+    }
+    if (command == QStringLiteral("clients") && arguments.size() == 1) {
+        return bench::runClientList();
     }
     if (command == QStringLiteral("load") && arguments.size() == 1) {
         return bench::runWindowLoad();
@@ -54,12 +65,15 @@ int dispatch(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     // The orchestrator needs no windows; the measuring processes run the program's own.
-    const bool orchestrating = argc > 1 && qstrcmp(argv[1], "run") == 0;
+    const bool orchestrating =
+        argc > 1 && (qstrcmp(argv[1], "run") == 0 || qstrcmp(argv[1], "run-clients") == 0);
     std::unique_ptr<QCoreApplication> app;
     if (orchestrating) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
         app = std::make_unique<QApplication>(argc, argv);
     }
     data::registerComponent();

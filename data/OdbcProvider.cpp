@@ -23,6 +23,16 @@ class OdbcSession : public platform::ado::QtSqlSession {
         open();
     }
 
+    // SQL Server's errors for a duplicate key in a unique constraint (2627) or index (2601).
+    // Qt keeps the number of the driver's last message only (SQL Server adds "The statement has
+    // been terminated"), so the text counts too: SQL Server's and PostgreSQL's English texts
+    // both say "duplicate key".
+    bool isDuplicateKey(const QSqlError& error) const override {
+        const QString code = error.nativeErrorCode();
+        return code == QStringLiteral("2627") || code == QStringLiteral("2601") ||
+               error.databaseText().contains(QStringLiteral("duplicate key"), Qt::CaseInsensitive);
+    }
+
     void callProcedure(const QString& name, QList<Parameter>& parameters) override {
         QStringList placeholders;
         for (qsizetype i = 0; i < parameters.size(); ++i) {

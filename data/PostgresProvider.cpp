@@ -31,6 +31,11 @@ class PostgresSession : public platform::ado::QtSqlSession {
         open();
     }
 
+    // SQLSTATE unique_violation.
+    bool isDuplicateKey(const QSqlError& error) const override {
+        return error.nativeErrorCode() == QStringLiteral("23505");
+    }
+
     // Runs the function `name` with the input parameters in order; its result row fills the
     // output parameters in order.
     void callProcedure(const QString& name, QList<Parameter>& parameters) override {

@@ -48,6 +48,12 @@ class SqliteSession : public platform::ado::QtSqlSession {
         QtSqlSession::execute(sql);
     }
 
+    // SQLITE_CONSTRAINT_UNIQUE and SQLITE_CONSTRAINT_PRIMARYKEY.
+    bool isDuplicateKey(const QSqlError& error) const override {
+        const QString code = error.nativeErrorCode();
+        return code == QStringLiteral("2067") || code == QStringLiteral("1555");
+    }
+
     void callProcedure(const QString& name, QList<Parameter>& parameters) override {
         QSqlQuery query(database());
         query.setForwardOnly(true);

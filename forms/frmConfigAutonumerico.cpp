@@ -10,6 +10,9 @@
 #include "platform/ui/Seams.h"
 #include "platform/ui/WaitCursor.h"
 
+#include <qdrawutil.h>
+#include <QPainter>
+
 #include <memory>
 
 using platform::Error;
@@ -27,6 +30,12 @@ frmConfigAutonumerico::frmConfigAutonumerico() {
             platform::guarded(this, &frmConfigAutonumerico::cmdAceptar_Click));
     connect(cmdCancelar, &QPushButton::clicked, this,
             platform::guarded(this, &frmConfigAutonumerico::cmdCancelar_Click));
+}
+
+void frmConfigAutonumerico::paintEvent(QPaintEvent* event) {
+    platform::ModalDialog::paintEvent(event);
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
 }
 
 // Every opening starts from fresh controls, as laid out.

@@ -23,6 +23,8 @@ class frmConfigAutonumerico : public platform::ModalDialog, public ConfigAutonum
 
   protected:
     void Form_Load() override;
+    // Without title bar the desktop draws no border: the dialog draws a thin one of its own.
+    void paintEvent(QPaintEvent* event) override;
     void leave() override;
 
   private:

@@ -5,6 +5,7 @@
 #include "forms/frmSetContador.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
+#include "platform/ui/ComboSearch.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
@@ -15,6 +16,7 @@ using platform::guarded;
 
 frmNuevoInterno::frmNuevoInterno() {
     setupUi(*this);
+    new platform::ComboSearch(*cboClientes);  // owned by the list it searches
 
     connect(cmdGenerar, &QPushButton::clicked, this,
             guarded(this, &frmNuevoInterno::cmdGenerar_Click));

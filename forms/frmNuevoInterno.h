@@ -44,7 +44,7 @@ class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public Nuevo
     // Generate and create.
     void cmdGenerar_Click();
     void controladorGenerarInterno();
-    void CrearInternoEnBasedeDatos(const QString& p_Interno, std::int16_t p_clienteId,
+    void CrearInternoEnBasedeDatos(const QString& p_Interno, std::int32_t p_clienteId,
                                    const QString& p_clienteCUIT);
 
     bool isCargado() const { return cargado; }

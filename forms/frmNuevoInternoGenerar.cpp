@@ -2,6 +2,7 @@
 #include "forms/frmNuevoInterno.h"
 
 #include "app/basTolvenas.h"
+#include "platform/ado/ErrorNumbers.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Steps.h"
 #include "platform/ui/Seams.h"
@@ -89,7 +90,7 @@ void frmNuevoInterno::controladorGenerarInterno() {
             const QStringList cliente =
                 splitAtCommas(cboClientesID->itemText(cboClientes->currentIndex()));
             step = 240;
-            const std::int16_t clienteId = platform::toInteger(piece(cliente, 0));
+            const std::int32_t clienteId = platform::toLong(piece(cliente, 0));
             step = 250;
             const QString clienteCuit = piece(cliente, 1);
             step = 260;
@@ -118,7 +119,7 @@ void frmNuevoInterno::controladorGenerarInterno() {
         });
 }
 
-void frmNuevoInterno::CrearInternoEnBasedeDatos(const QString& p_Interno, std::int16_t p_clienteId,
+void frmNuevoInterno::CrearInternoEnBasedeDatos(const QString& p_Interno, std::int32_t p_clienteId,
                                                 const QString& p_clienteCUIT) {
     platform::withSteps(
         [&](int& step) {
@@ -134,7 +135,16 @@ void frmNuevoInterno::CrearInternoEnBasedeDatos(const QString& p_Interno, std::i
             step = 60;
             basTolvenas::manejo().SQL(sql);
             step = 70;
-            basTolvenas::manejo().Ejecutar();
+            try {
+                basTolvenas::manejo().Ejecutar();
+            } catch (const Error& error) {
+                if (error.number() != platform::ado::kDuplicateKey) {
+                    throw;
+                }
+                throw Error(error.number(), error.source(),
+                            QStringLiteral("Ya existe una tolvena con el número ") + p_Interno +
+                                QStringLiteral("."));
+            }
         },
         [](const Error& error, int step) {
             return Error(

@@ -20,7 +20,7 @@ CREATE TABLE IF NOT EXISTS tablasistema (
 
 CREATE TABLE IF NOT EXISTS tolvenas (
     Numero TEXT NOT NULL UNIQUE,
-    clienteId INTEGER,
+    clienteId INTEGER CHECK (clienteId BETWEEN -2147483648 AND 2147483647),
     clienteCUIT TEXT
 );
 

@@ -19,10 +19,12 @@ void ConfigAutonumericoLayout::setupUi(QDialog& window) {
         placeControl<QPushButton>(window, "cmdCancelar", twipsRect(3840, 3780, 1095, 435));
     cmdCancelar->setText(QStringLiteral("Cancelar"));
     cmdCancelar->setAutoDefault(false);
+    layout_support::pressOnEnterWhileFocused(*cmdCancelar);
 
     cmdAceptar = placeControl<QPushButton>(window, "cmdAceptar", twipsRect(2580, 3780, 1095, 435));
     cmdAceptar->setText(QStringLiteral("Aceptar"));
     cmdAceptar->setAutoDefault(false);
+    layout_support::pressOnEnterWhileFocused(*cmdAceptar);
 
     txtAyuda = placeControl<QPlainTextEdit>(window, "txtAyuda", twipsRect(270, 960, 4695, 2640));
     QFont fixedPitch = layout_support::namedFont(QStringLiteral("Courier New"), 8.25, false);

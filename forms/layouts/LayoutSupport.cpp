@@ -1,6 +1,7 @@
 #include "forms/layouts/LayoutSupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 
@@ -8,6 +9,27 @@
 #include <ranges>
 
 namespace layout_support {
+
+namespace {
+
+class EnterPresses : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                static_cast<QPushButton*>(watched)->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
 
 QFont namedFont(const QString& family, qreal pointSize, bool bold) {
     QFont font(family);
@@ -26,6 +48,10 @@ void centreOnPrimaryScreen(QWidget& window) {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     window.move(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), available).topLeft());
+}
+
+void pressOnEnterWhileFocused(QPushButton& button) {
+    button.installEventFilter(new EnterPresses(&button));
 }
 
 void stackTopDown(std::initializer_list<QWidget*> topFirst) {

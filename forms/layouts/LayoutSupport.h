@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPalette>
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -29,6 +30,9 @@ void centreOnPrimaryScreen(QWidget& window);
 
 // Stacks siblings so that the first listed lies on top and the last at the bottom.
 void stackTopDown(std::initializer_list<QWidget*> topFirst);
+
+// Enter presses `button` while it has the focus, in a window that has no default button.
+void pressOnEnterWhileFocused(QPushButton& button);
 
 struct TabStop {
     QWidget* control;

@@ -16,10 +16,12 @@ void SetContadorLayout::setupUi(QDialog& window) {
     cmdCancelar = placeControl<QPushButton>(window, "cmdCancelar", twipsRect(1680, 960, 885, 315));
     cmdCancelar->setText(QStringLiteral("Salir"));
     cmdCancelar->setAutoDefault(false);
+    layout_support::pressOnEnterWhileFocused(*cmdCancelar);
 
     cmdAceptar = placeControl<QPushButton>(window, "cmdAceptar", twipsRect(630, 960, 945, 315));
     cmdAceptar->setText(QStringLiteral("Aceptar"));
     cmdAceptar->setAutoDefault(false);
+    layout_support::pressOnEnterWhileFocused(*cmdAceptar);
 
     txtContador = placeControl<QLineEdit>(window, "txtContador", twipsRect(360, 420, 2235, 345));
     txtContador->setFont(layout_support::namedFont(QStringLiteral("Verdana"), 9.75, true));

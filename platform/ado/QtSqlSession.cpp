@@ -1,7 +1,5 @@
 #include "platform/ado/QtSqlSession.h"
 
-#include <QSqlError>
-
 #include <atomic>
 
 namespace platform::ado {
@@ -68,6 +66,9 @@ void QtSqlSession::open() {
 
 Error QtSqlSession::failure(const QSqlQuery& query) const {
     const QSqlError error = query.lastError();
+    if (isDuplicateKey(error)) {
+        return Error(kDuplicateKey, source_, error.text());
+    }
     return failure(busy(error) ? kBusyDescription : error.text());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ado/ErrorNumbers.h"
 #include "platform/ado/Provider.h"
 
 #include <QList>
@@ -9,9 +10,6 @@
 #include <QSqlRecord>
 
 namespace platform::ado {
-
-// Number of a failure reported by the database for a statement.
-inline constexpr std::int32_t kDatabaseError = -2147217900;  // 0x80040E14
 
 // The description of a statement that gave up waiting for another workstation.
 inline const QString kBusyDescription = QStringLiteral(
@@ -49,7 +47,8 @@ class QtSqlSession : public Session {
     QSqlDatabase& database() { return database_; }
     // Opens the database set up through database(); raises the driver's failure.
     void open();
-    // A failure of `query`, as the program's error.
+    // A failure of `query`, as the program's error: kDuplicateKey for a unique key that
+    // exists already, kDatabaseError for anything else.
     Error failure(const QSqlQuery& query) const;
     Error failure(const QString& description) const;
 
@@ -58,6 +57,8 @@ class QtSqlSession : public Session {
     virtual QString translate(const QString& sql) const { return sql; }
     // True when `error` says another connection holds what the statement waited for.
     virtual bool busy(const QSqlError&) const { return false; }
+    // True when the database refused a statement for a unique key that exists already.
+    virtual bool isDuplicateKey(const QSqlError&) const { return false; }
 
   private:
     QSqlQuery run(const QString& sql);

@@ -75,6 +75,17 @@ class EndToEnd : public ::testing::TestWithParam<Backend> {
         return all;
     }
 
+    // Opens the window again after a folder was created, as the next run would, and creates
+    // the next folder with the type and client at these indices.
+    void generateAgain(frmNuevoInterno& form, int type, int client) {
+        platform::resetEnding();
+        form.show();
+        settle();
+        form.cboTipo->setCurrentIndex(type);
+        form.cboClientes->setCurrentIndex(client);
+        form.cmdGenerar->click();
+    }
+
     static QString year() { return QDate::currentDate().toString("yy"); }
 
     // A mask column of any length, as a database whose administrator widened it may have.
@@ -142,6 +153,55 @@ TEST_P(EndToEnd, GenerarStoresOneFolderAndEndsWithTheNumber) {
     err.open(QIODevice::WriteOnly);
     EXPECT_EQ(program::reportResult(seams.ends.front(), out, err), platform::kExitCreated);
     EXPECT_EQ(out.data(), (expected + "\n").toUtf8());
+}
+
+TEST_P(EndToEnd, ClientIdentifiersBeyond16BitsAreStoredExactly) {
+    addType(1, "IVA");
+    addAgent(40000, "20-4", "Grande");
+    addAgent(2147483647, "20-5", "Mayor");
+    setMask("##numero##|0|");
+
+    frmNuevoInterno& form = start();
+    form.cboTipo->setCurrentIndex(0);
+    form.cboClientes->setCurrentIndex(0);
+    form.cmdGenerar->click();
+    generateAgain(form, 0, 1);
+
+    EXPECT_TRUE(seams.boxes.empty()) << seams.boxes.front().text.toStdString();
+    EXPECT_EQ(db->scalar("select clienteId from tolvenas where Numero = '1'").toLongLong(), 40000);
+    EXPECT_EQ(db->scalar("select clienteId from tolvenas where Numero = '2'").toLongLong(),
+              2147483647);
+}
+
+TEST_P(EndToEnd, ARepeatedNumberIsRefusedWithAMessageNamingIt) {
+    addType(1, "IVA");
+    addType(2, "Ganancias");
+    addAgent(10, "20-1", "Zapata");
+    setMask("##anio##/##numero##|00000|");
+
+    frmNuevoInterno& form = start();
+    form.cboTipo->setCurrentIndex(0);
+    form.cboClientes->setCurrentIndex(0);
+    form.cmdGenerar->click();
+    ASSERT_TRUE(seams.boxes.empty());
+    const QString number = year() + "/00001";
+
+    // The other type's first folder composes the same number.
+    seams.ends.clear();
+    generateAgain(form, 1, 0);
+
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    const QString message = seams.boxes[0].text;
+    EXPECT_TRUE(message.startsWith("\r\nYa existe una tolvena con el número " + number +
+                                   ". linea 70\r\n\r\nMIRTAX.frmNuevoInterno.cmdGenerar_Click.::"
+                                   "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:270"
+                                   "frmNuevoInterno.CrearInternoEnBasedeDatos.::"))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(" linea 20"));
+    EXPECT_TRUE(seams.ends.empty());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(db->scalar("select count(*) from tolvenas").toInt(), 1);
+    EXPECT_EQ(db->scalar("select numero from contador where tiponro = 2").toInt(), 1);  // spent
 }
 
 TEST_P(EndToEnd, ReservationCountsPerTypeAndCounterYear) {

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <thread>
 
@@ -90,14 +91,58 @@ TEST_P(DatabaseHandler, EjecutarWritesAndFailuresRaiseTheDatabaseText) {
     handler->SQL("insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-1',5,'20-1')");
     handler->Ejecutar();
     EXPECT_EQ(db->scalar("select count(*) from tolvenas").toInt(), 1);
-    try {
-        handler->Ejecutar();
-        ADD_FAILURE() << "a second folder with the same number was stored";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.number(), platform::ado::kDatabaseError);
-        EXPECT_TRUE(e.description().contains("UNIQUE", Qt::CaseInsensitive))
-            << e.description().toStdString();
+    const struct {
+        const char* statement;
+        std::int32_t number;
+    } failures[] = {
+        {"insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-1',6,'20-2')",
+         platform::ado::kDuplicateKey},
+        {"insert into tolvenas (Numero, clienteId, clienteCUIT) values (NULL,6,'20-2')",
+         platform::ado::kDatabaseError},
+        {"insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-2',2147483648,'20-2')",
+         platform::ado::kDatabaseError},
+        {"insert into nowhere values (1)", platform::ado::kDatabaseError},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.statement);
+        handler->SQL(failure.statement);
+        try {
+            handler->Ejecutar();
+            ADD_FAILURE() << "the statement was accepted";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.number(), failure.number) << e.description().toStdString();
+            EXPECT_FALSE(e.description().isEmpty());
+        }
     }
+    EXPECT_EQ(db->scalar("select count(*) from tolvenas").toInt(), 1);
+}
+
+TEST_P(DatabaseHandler, WorkstationsStoringTheSameNumberAtOnceLeaveOneRow) {
+    constexpr int kWorkstations = 4;
+    std::vector<std::int32_t> outcomes(kWorkstations, 1);
+    std::vector<std::thread> workstations;
+    const QString cs = db->connectionString();
+    for (int i = 0; i < kWorkstations; ++i) {
+        workstations.emplace_back([&cs, &outcomes, i] {
+            try {
+                data::clManejo own(cs);
+                own.SQL(QString("insert into tolvenas (Numero, clienteId, clienteCUIT) values "
+                                "('26/00001',%1,'20-1')")
+                            .arg(i));
+                own.Ejecutar();
+                outcomes[i] = 0;
+            } catch (const platform::Error& e) {
+                outcomes[i] = e.number();
+            }
+        });
+    }
+    for (std::thread& workstation : workstations) {
+        workstation.join();
+    }
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), 0), 1);
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), platform::ado::kDuplicateKey),
+              kWorkstations - 1);
+    EXPECT_EQ(db->scalar("select count(*) from tolvenas").toInt(), 1);
 }
 
 TEST_P(DatabaseHandler, AssemblyConnectionOpensASeparateConnectionToTheSameDatabase) {

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 #include "data/clManejo.h"
 #include "platform/ado/Command.h"
+#include "platform/ado/ErrorNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,14 @@ TEST(Odbc, CallsTheCounterProcedureWithAnOutputParameter) {
     handler.SQL("select Numero from tolvenas");
     ASSERT_TRUE(handler.CrearRs(rs));
     EXPECT_EQ(rs->Fields("numero").Value().toString(), "A-1");
+
+    handler.SQL("insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-1',6,'20-2')");
+    try {
+        handler.Ejecutar();
+        ADD_FAILURE() << "a second folder with the same number was stored";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), kDuplicateKey) << e.description().toStdString();
+    }
 }
 
 TEST(Odbc, UnreachableServerIsAClearErrorWithoutThePassword) {

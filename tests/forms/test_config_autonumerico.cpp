@@ -6,6 +6,7 @@
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -410,6 +411,27 @@ TEST_F(ConfigAutonumericoTest, EachOpeningStartsFromTheLaidOutControls) {
 
     EXPECT_EQ(dialog().txtMascara->text(), kDesignText);
     EXPECT_EQ(focusOnOpening, dialog().txtMascara);
+}
+
+TEST_F(ConfigAutonumericoTest, DrawsAFrameOfItsOwnAroundItsEdges) {
+    storeRow(QVariant(kDefault));
+    dialog().show();
+    settle();
+    const QImage image = dialog().grab().toImage();
+    dialog().hide();
+
+    const QColor background = dialog().palette().color(QPalette::Window);
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    EXPECT_EQ(image.pixelColor(image.width() / 2, 3), background);  // inside the frame
+    for (const QPoint edge :
+         {QPoint(image.width() / 2, 0), QPoint(0, image.height() / 2),
+          QPoint(right, image.height() / 2), QPoint(image.width() / 2, bottom)}) {
+        SCOPED_TRACE(edge.x());
+        SCOPED_TRACE(edge.y());
+        EXPECT_NE(image.pixelColor(edge), background);
+    }
+    EXPECT_NE(image.pixelColor(right, bottom), image.pixelColor(0, 0));  // raised: light and shadow
 }
 
 }  // namespace

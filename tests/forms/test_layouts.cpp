@@ -491,6 +491,33 @@ TEST_F(FormLayouts, EnterInTheDialogsPressesNoButton) {
     }
 }
 
+TEST_F(FormLayouts, EnterInTheDialogsPressesTheFocusedButton) {
+    for (QDialog* dialog : {&configWindow, &contadorWindow}) {
+        SCOPED_TRACE(str(dialog->objectName()));
+        std::vector<std::string> pressed;
+        const auto buttons = dialog->findChildren<QPushButton*>();
+        for (QPushButton* button : buttons) {
+            QObject::connect(button, &QPushButton::clicked,
+                             [&pressed, button] { pressed.push_back(str(button->objectName())); });
+        }
+        showAndSettle(*dialog);
+        for (QPushButton* button : buttons) {
+            for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+                button->setFocus(Qt::TabFocusReason);
+                pressed.clear();
+                pressKey(key, QStringLiteral("\r"));
+                EXPECT_EQ(pressed, std::vector<std::string>{str(button->objectName())});
+            }
+        }
+        // Back in a text box, Enter presses nothing again.
+        pressTab();
+        pressed.clear();
+        pressEnter();
+        EXPECT_TRUE(pressed.empty());
+        dialog->hide();
+    }
+}
+
 TEST_F(FormLayouts, RestoreDesignTextsUndoesEdits) {
     config.txtMascara->setText(QStringLiteral("##anio##-##numero##|00|"));
     config.txtAyuda->setPlainText(QStringLiteral("typed over"));

@@ -1,6 +1,7 @@
 #include "Statements.h"
 #include "app/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
+#include "platform/ado/ErrorNumbers.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/WindowFixture.h"
 
@@ -116,11 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   f.cboClientesID->setItemText(0, QStringLiteral("123"));
                               },
                               message("El subíndice está fuera del intervalo", 250, "Tolvenas"), 0},
-                      Failure{"client_identifier_too_large",
+                      Failure{"client_identifier_beyond_32_bits",
                               [](frmNuevoInterno& f, RecordingHandler&) {
-                                  f.cboClientesID->setItemText(0, QStringLiteral("40000,20-1"));
+                                  f.cboClientesID->setItemText(0,
+                                                               QStringLiteral("2147483648,20-1"));
                               },
                               message("Desbordamiento", 240, "Tolvenas"), 0},
+                      Failure{"client_identifier_not_a_number",
+                              [](frmNuevoInterno& f, RecordingHandler&) {
+                                  f.cboClientesID->setItemText(0, QStringLiteral("12a,20-1"));
+                              },
+                              message("No coinciden los tipos", 240, "Tolvenas"), 0},
                       Failure{"empty_month",
                               [](frmNuevoInterno& f, RecordingHandler&) { f.txtMes->clear(); },
                               message("No coinciden los tipos", 260, "Tolvenas"), 0},
@@ -135,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               message("\r\nduplicado linea 70", 270,
                                       "frmNuevoInterno.CrearInternoEnBasedeDatos.::Base"),
+                              1},
+                      Failure{"number_exists",
+                              [](frmNuevoInterno&, RecordingHandler& h) {
+                                  h.failExecutes = platform::Error(platform::ado::kDuplicateKey,
+                                                                   QStringLiteral("Base"),
+                                                                   QStringLiteral("UNIQUE"));
+                              },
+                              message("\r\nYa existe una tolvena con el número IVA-2603/0001. "
+                                      "linea 70",
+                                      270, "frmNuevoInterno.CrearInternoEnBasedeDatos.::Base"),
                               1}),
     [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
@@ -196,6 +213,12 @@ INSTANTIATE_TEST_SUITE_P(Table, GenerarExito,
                                                    {-5, "20-1'2", "O'Brien"},
                                                    "IVA's-2603/0001",
                                                    "'IVA''s-2603/0001',-5,'20-1''2')",
+                                                   3},
+                                           Success{"client_identifier_beyond_16_bits",
+                                                   {{3, "IVA"}},
+                                                   {40000, "20-4", "Grande"},
+                                                   "IVA-2603/0001",
+                                                   "'IVA-2603/0001',40000,'20-4')",
                                                    3},
                                            Success{"no_types_and_comma_in_tax_number",
                                                    {},

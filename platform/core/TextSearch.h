@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace platform {
+
+// `text` as searches compare it: accents dropped and case folded ("Díaz" gives "diaz").
+QString foldForSearch(const QString& text);
+
+// The folded words of what the user typed, without empty ones.
+QStringList searchWords(const QString& typed);
+
+// True when `folded` (a text folded by foldForSearch) contains every word of `words`.
+bool containsEveryWord(const QString& folded, const QStringList& words);
+
+// A list of texts searched by typed words. Each text is folded once, when the list is set.
+class TextSearch {
+  public:
+    void setEntries(const QStringList& texts);
+
+    qsizetype size() const { return static_cast<qsizetype>(texts_.size()); }
+    const QString& text(qsizetype index) const { return texts_[static_cast<std::size_t>(index)]; }
+
+    // The indices of the texts that contain every typed word without regard to case or accents,
+    // in list order; none when nothing but blanks was typed.
+    std::vector<qsizetype> matches(const QString& typed) const;
+
+    // The index of the first text that is exactly `text`; -1 when there is none.
+    qsizetype indexOf(const QString& text) const;
+
+  private:
+    std::vector<QString> texts_;
+    std::vector<QString> folded_;
+};
+
+}  // namespace platform

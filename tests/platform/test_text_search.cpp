@@ -1,0 +1,62 @@
+#include "platform/core/TextSearch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::TextSearch;
+
+TEST(TextSearch, FoldsAccentsAndCase) {
+    EXPECT_EQ(platform::foldForSearch(QStringLiteral("Díaz ÑANDÚ Ölçer")),
+              QStringLiteral("diaz nandu olcer"));
+    EXPECT_EQ(platform::foldForSearch(QStringLiteral("ACME SA - 20-1")),
+              QStringLiteral("acme sa - 20-1"));
+    EXPECT_EQ(platform::searchWords(QStringLiteral("  Díaz \t 20-1 ")),
+              QStringList({QStringLiteral("diaz"), QStringLiteral("20-1")}));
+}
+
+TEST(TextSearch, EveryTypedWordMustBeContainedInListOrder) {
+    TextSearch search;
+    search.setEntries({
+        QStringLiteral("Zapata, Juan - 20-12345678-9"),
+        QStringLiteral("Díaz, María - 27-20123000-1"),
+        QStringLiteral("ACME SA - 30-71234567-0"),
+        QStringLiteral("DIAZ HNOS SRL - 30-55555555-5"),
+        QStringLiteral("Acme Sur SA - 30-70000001-2"),
+    });
+    const struct {
+        const char* typed;
+        std::vector<qsizetype> found;
+    } cases[] = {
+        {"diaz", {1, 3}},      // accent and case ignored
+        {"DÍAZ maria", {1}},   // two words, both needed
+        {"maria díaz", {1}},   // in any order
+        {"20-123", {0}},       // by tax number
+        {"acme sa", {2, 4}},   // each word anywhere in the text
+        {"acme  sur", {4}},    // repeated blanks
+        {"zapata perez", {}},  // a word no entry holds
+        {"   ", {}},           // nothing typed
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(search.matches(QString::fromUtf8(c.typed)), c.found);
+    }
+}
+
+TEST(TextSearch, IndexOfIsExactAndFindsTheFirstOfEqualTexts) {
+    TextSearch search;
+    search.setEntries({QStringLiteral("Perez - 20-1"), QStringLiteral("Gomez - 20-2"),
+                       QStringLiteral("Perez - 20-1")});
+    EXPECT_EQ(search.indexOf(QStringLiteral("Perez - 20-1")), 0);
+    EXPECT_EQ(search.indexOf(QStringLiteral("Gomez - 20-2")), 1);
+    EXPECT_EQ(search.indexOf(QStringLiteral("gomez - 20-2")), -1);
+    EXPECT_EQ(search.indexOf(QStringLiteral("Gomez - 20-")), -1);
+    EXPECT_EQ(search.indexOf(QString()), -1);
+
+    search.setEntries({QStringLiteral("Otro - 1")});
+    EXPECT_EQ(search.size(), 1);
+    EXPECT_EQ(search.indexOf(QStringLiteral("Perez - 20-1")), -1);
+}
+
+}  // namespace
