@@ -2,6 +2,7 @@
 
 #include "Dataset.h"
 #include "Measurements.h"
+#include "Pairing.h"
 #include "Parameters.h"
 #include "Results.h"
 #include "Timing.h"
@@ -18,11 +19,19 @@ namespace bench {
 
 namespace {
 
-constexpr int kScalingAgents[] = {5000, kMainAgents, 200000};
+constexpr int kScalingAgents[] = {5000, kMainAgents, kMemoryAgents};
 constexpr int kOpeningRepetitions = 9;
 constexpr int kStartRuns = 7;
 constexpr int kNumberingRepetitions = 9;
 constexpr int kConcurrencies[] = {1, 4};
+constexpr int kFolderRepetitions = 9;
+// The loaded window with kMemoryAgents agents, and its texts in a plain list: runs of each.
+constexpr int kMemoryRuns = 3;
+// The workstation simulation: processes started together, each creating the same number of
+// folders; at the largest count the pair is repeated.
+const std::vector<int> kWorkstations = {1, 2, 4, 8, 16, 32, 64};
+constexpr int kWorkstationFolders = 40;
+constexpr int kWorkstationRepetitionsAtMost = 3;
 // Agents of the client list's data sets: half of them are listed.
 constexpr int kSmallListAgents = 2000;
 constexpr int kLargeListAgents = 200000;
@@ -71,24 +80,18 @@ std::map<int, NumberingRates> measureNumberingSideBySide(const QString& paramete
         std::vector<double> program;
         std::vector<double> raw;
         std::vector<double> ratios;
-        for (int i = 0; i < kNumberingRepetitions; ++i) {
-            const auto runProgram = [&] {
+        runPaired(
+            kNumberingRepetitions,
+            [&] {
                 program.push_back(
-                    measureNumbering(parameters, QStringLiteral("program"), processes, folders));
-            };
-            const auto runRaw = [&] {
-                raw.push_back(
-                    measureNumbering(parameters, QStringLiteral("raw"), processes, folders));
-            };
-            if (i % 2 == 0) {
-                runProgram();
-                runRaw();
-            } else {
-                runRaw();
-                runProgram();
-            }
-            ratios.push_back(program.back() / raw.back());
-        }
+                    measureNumbering(parameters, QStringLiteral("program"), processes, folders)
+                        .foldersPerSecond);
+            },
+            [&] {
+                raw.push_back(measureNumbering(parameters, QStringLiteral("raw"), processes, folders)
+                                  .foldersPerSecond);
+            },
+            [&] { ratios.push_back(program.back() / raw.back()); });
         byProcesses[processes] = {median(program), median(raw), median(ratios)};
     }
     return byProcesses;
@@ -101,7 +104,8 @@ QByteArray readFile(const QString& path) {
 
 }  // namespace
 
-int runAll(const QString& resultsPath, const QString& tablePath) {
+int runAll(const QString& resultsPath, const QString& tablePath, const QString& scalingTablePath,
+           const QString& scalingDataPath) {
     const QString postgres = qEnvironmentVariable("TOLVENAS_TEST_POSTGRES");
     if (postgres.isEmpty()) {
         throw std::runtime_error(
@@ -119,6 +123,7 @@ int runAll(const QString& resultsPath, const QString& tablePath) {
     }
     const QString postgresParameters =
         prepare(dir, QStringLiteral("postgresql"), postgres, kMainAgents);
+    const QString log = dir.filePath(QStringLiteral("children.log"));
 
     Results results;
     for (const auto& [agents, parameters] : sqliteParameters) {
@@ -129,8 +134,15 @@ int runAll(const QString& resultsPath, const QString& tablePath) {
     results.postgresOpening = measureOpening(postgresParameters, kOpeningRepetitions);
 
     progress(QStringLiteral("start to loaded window"));
-    results.start = measureStart(sqliteParameters.at(kMainAgents), kStartRuns,
-                                 dir.filePath(QStringLiteral("start.log")));
+    results.start = measureStart(sqliteParameters.at(kMainAgents), kStartRuns, log);
+    progress(QStringLiteral("memory, SQLite, %1 agents").arg(kMemoryAgents));
+    results.memory = measureMemory(sqliteParameters.at(kMemoryAgents), kMemoryRuns, log);
+
+    progress(QStringLiteral("one folder from start to end, SQLite"));
+    results.sqliteFolder =
+        measureFolderEndToEnd(sqliteParameters.at(kMainAgents), kFolderRepetitions, log);
+    progress(QStringLiteral("one folder from start to end, PostgreSQL"));
+    results.postgresFolder = measureFolderEndToEnd(postgresParameters, kFolderRepetitions, log);
 
     progress(QStringLiteral("numbering, SQLite"));
     results.sqliteNumberingByProcesses =
@@ -138,9 +150,21 @@ int runAll(const QString& resultsPath, const QString& tablePath) {
     progress(QStringLiteral("numbering, PostgreSQL"));
     results.postgresNumberingByProcesses = measureNumberingSideBySide(postgresParameters, false);
 
+    progress(QStringLiteral("workstations, SQLite"));
+    results.sqliteWorkstations = simulateWorkstations(
+        sqliteParameters.at(kMainAgents), sqliteConnection(dir, kMainAgents), kWorkstations,
+        kWorkstationFolders, kWorkstationRepetitionsAtMost);
+    progress(QStringLiteral("workstations, PostgreSQL"));
+    results.postgresWorkstations =
+        simulateWorkstations(postgresParameters, postgres, kWorkstations, kWorkstationFolders,
+                             kWorkstationRepetitionsAtMost);
+
     const QString table = resultsTable(results);
-    QTextStream(stdout) << table;
+    const QString scalingTable = workstationTable(results);
+    QTextStream(stdout) << table << '\n' << scalingTable;
     writeFile(tablePath, table.toUtf8());
+    writeFile(scalingTablePath, scalingTable.toUtf8());
+    writeFile(scalingDataPath, workstationPlotData(results).toUtf8());
     writeFile(resultsPath, QJsonDocument(resultsJson(results)).toJson());
     return 0;
 }

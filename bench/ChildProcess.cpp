@@ -78,6 +78,17 @@ QStringList outputLines(QProcess& child) {
     return QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+QStringList valuesOf(const QStringList& lines, const QString& key) {
+    const QString prefix = key + u' ';
+    QStringList values;
+    for (const QString& line : lines) {
+        if (line.startsWith(prefix)) {
+            values << line.mid(prefix.size());
+        }
+    }
+    return values;
+}
+
 double numberOf(const QStringList& lines, const QString& key) {
     bool ok = false;
     const double value = valueOf(lines, key).toDouble(&ok);

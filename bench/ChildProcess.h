@@ -24,6 +24,8 @@ void send(QProcess& child, const QByteArray& line);
 void finish(QProcess& child);
 // The output lines of `child` once it has ended well.
 QStringList outputLines(QProcess& child);
+// The text after "<key> " on each of `lines` that starts so.
+QStringList valuesOf(const QStringList& lines, const QString& key);
 // The number after "<key> " on the first of `lines` that starts so.
 double numberOf(const QStringList& lines, const QString& key);
 

@@ -1,6 +1,7 @@
 #include "Measurements.h"
 
 #include "ChildProcess.h"
+#include "Pairing.h"
 #include "Timing.h"
 
 #include <vector>
@@ -46,16 +47,9 @@ ClientListFigures measureClientList(const QString& smallParameters, const QStrin
     std::vector<double> keystrokes;
     std::vector<double> loops;
     std::vector<double> searchRatios;
-    for (int i = 0; i < repetitions; ++i) {
-        ClientListRun small;
-        ClientListRun large;
-        if (i % 2 == 0) {
-            small = runOnce(smallParameters);
-            large = runOnce(largeParameters);
-        } else {
-            large = runOnce(largeParameters);
-            small = runOnce(smallParameters);
-        }
+    ClientListRun small;
+    ClientListRun large;
+    const auto pairDone = [&] {
         figures.smallListed = small.clients;
         figures.largeListed = large.clients;
         smallOpens.push_back(small.open);
@@ -69,7 +63,10 @@ ClientListFigures measureClientList(const QString& smallParameters, const QStrin
             loops.push_back(large.loops[k]);
             searchRatios.push_back(large.keystrokes[k] / large.loops[k]);
         }
-    }
+    };
+    runPaired(
+        repetitions, [&] { small = runOnce(smallParameters); },
+        [&] { large = runOnce(largeParameters); }, pairDone);
     figures.openSmallSeconds = median(smallOpens);
     figures.openLargeSeconds = median(largeOpens);
     figures.openRatio = median(openRatios);

@@ -7,8 +7,8 @@
 
 namespace bench {
 
-double measureNumbering(const QString& parameterFile, const QString& mode, int processes,
-                        int foldersEach) {
+NumberingRun measureNumbering(const QString& parameterFile, const QString& mode, int processes,
+                              int foldersEach) {
     std::vector<std::unique_ptr<QProcess>> workers;
     for (int i = 0; i < processes; ++i) {
         workers.push_back(startChild(
@@ -25,10 +25,13 @@ double measureNumbering(const QString& parameterFile, const QString& mode, int p
         expectLine(*worker, QStringLiteral("done"));
     }
     const double seconds = secondsSince(start);
+    NumberingRun run{processes * foldersEach / seconds, {}};
     for (auto& worker : workers) {
-        finish(*worker);
+        for (const QString& seconds : valuesOf(outputLines(*worker), QStringLiteral("folder"))) {
+            run.folderSeconds.push_back(seconds.toDouble());
+        }
     }
-    return processes * foldersEach / seconds;
+    return run;
 }
 
 }  // namespace bench

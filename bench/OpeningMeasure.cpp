@@ -1,12 +1,18 @@
 #include "Measurements.h"
 
 #include "ChildProcess.h"
+#include "Pairing.h"
 #include "Timing.h"
 
 #include <stdexcept>
 #include <vector>
 
 namespace bench {
+
+QStringList windowLoadQueries(const QString& parameterFile) {
+    auto child = startChild(parameterFile, {QStringLiteral("load")});
+    return valuesOf(outputLines(*child), QStringLiteral("query"));
+}
 
 OpeningFigures measureOpening(const QString& parameterFile, int repetitions) {
     std::vector<double> loads;
@@ -19,12 +25,7 @@ OpeningFigures measureOpening(const QString& parameterFile, int repetitions) {
         const QStringList lines = outputLines(*child);
         loads.push_back(numberOf(lines, QStringLiteral("seconds")));
         clients = static_cast<int>(numberOf(lines, QStringLiteral("clients")));
-        queries.clear();
-        for (const QString& line : lines) {
-            if (line.startsWith(QStringLiteral("query "))) {
-                queries << line.mid(6);
-            }
-        }
+        queries = valuesOf(lines, QStringLiteral("query"));
     };
     const auto floor = [&] {
         auto child = startChild(parameterFile, QStringList{QStringLiteral("floor")} + queries);
@@ -34,17 +35,8 @@ OpeningFigures measureOpening(const QString& parameterFile, int repetitions) {
             throw std::runtime_error("the floor read another number of clients than listed");
         }
     };
-    for (int i = 0; i < repetitions; ++i) {
-        // The first load comes first: it names the queries of the floor.
-        if (i % 2 == 0) {
-            load();
-            floor();
-        } else {
-            floor();
-            load();
-        }
-        ratios.push_back(loads.back() / floors.back());
-    }
+    // The first load comes first: it names the queries of the floor.
+    runPaired(repetitions, load, floor, [&] { ratios.push_back(loads.back() / floors.back()); });
     return {median(loads), median(floors), median(ratios), clients};
 }
 

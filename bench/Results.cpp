@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace bench {
 
 namespace {
@@ -82,7 +84,106 @@ void startRows(Table& table, const StartFigures& start) {
                fixed(start.peakRssMib, 1), QString(), QString(), QString(), QString()});
 }
 
+void folderRow(Table& table, const QString& backend, const FolderFigures& figures) {
+    table.row({QStringLiteral("one folder, fresh process from start to exit, %1 agents, s")
+                   .arg(thousands(kMainAgents)),
+               backend, fixed(figures.programSeconds, 3), fixed(figures.floorSeconds, 3),
+               fixed(figures.ratio, 2), QStringLiteral("≤ %1").arg(kFolderRatioTarget),
+               verdict(figures.ratio <= kFolderRatioTarget)});
+}
+
+double memoryOverTexts(const MemoryFigures& memory) {
+    return (memory.windowMib - memory.plainListMib) / memory.textsMib;
+}
+
+void memoryRow(Table& table, const MemoryFigures& memory) {
+    table.row({QStringLiteral("peak memory, loaded window / its texts in a plain list, %1 agents "
+                              "(%2 listed), MiB; ratio: the difference in sizes of the texts "
+                              "(%3 MiB)")
+                   .arg(thousands(kMemoryAgents), thousands(kMemoryAgents / 2),
+                        fixed(memory.textsMib, 1)),
+               QStringLiteral("SQLite"), fixed(memory.windowMib, 1), fixed(memory.plainListMib, 1),
+               fixed(memoryOverTexts(memory), 2), QStringLiteral("< %1").arg(kMemoryOverTextsTarget),
+               verdict(memoryOverTexts(memory) < kMemoryOverTextsTarget)});
+}
+
+const WorkstationStep& largestStep(const std::vector<WorkstationStep>& steps) {
+    return steps.back();
+}
+
+void scalingRow(Table& table, const QString& backend, const std::vector<WorkstationStep>& steps) {
+    const WorkstationStep& step = largestStep(steps);
+    table.row({QStringLiteral("folders per second, %1 workstations at once").arg(step.processes),
+               backend, fixed(step.program.foldersPerSecond, 1),
+               fixed(step.raw.foldersPerSecond, 1), fixed(step.ratio, 2),
+               QStringLiteral("≥ %1").arg(kScalingRatioTarget),
+               verdict(step.ratio >= kScalingRatioTarget)});
+}
+
+QJsonObject throughputJson(const Throughput& throughput) {
+    return {{QStringLiteral("folders_per_second"), throughput.foldersPerSecond},
+            {QStringLiteral("p50_seconds"), throughput.p50Seconds},
+            {QStringLiteral("p99_seconds"), throughput.p99Seconds}};
+}
+
+// Per count of processes: the program's and the raw figures and their ratio.
+QJsonObject workstationsJson(const std::vector<WorkstationStep>& steps) {
+    QJsonObject byProcesses;
+    for (const WorkstationStep& step : steps) {
+        byProcesses.insert(QString::number(step.processes),
+                           QJsonObject{{QStringLiteral("program"), throughputJson(step.program)},
+                                       {QStringLiteral("raw"), throughputJson(step.raw)},
+                                       {QStringLiteral("ratio"), step.ratio}});
+    }
+    return byProcesses;
+}
+
+QString milliseconds(double seconds) {
+    return fixed(seconds * 1000, 1);
+}
+
 }  // namespace
+
+QString workstationTable(const Results& results) {
+    QStringList lines{
+        QStringLiteral("| workstations | backend | program, folders/s | raw, folders/s | ratio | "
+                       "program p50 / p99, ms | raw p50 / p99, ms |"),
+        QStringLiteral("|---:|---|---:|---:|---:|---:|---:|"),
+    };
+    const auto rows = [&lines](const QString& backend, const std::vector<WorkstationStep>& steps) {
+        for (const WorkstationStep& step : steps) {
+            lines << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 / %7 | %8 / %9 |")
+                         .arg(QString::number(step.processes), backend,
+                              fixed(step.program.foldersPerSecond, 1),
+                              fixed(step.raw.foldersPerSecond, 1), fixed(step.ratio, 2),
+                              milliseconds(step.program.p50Seconds),
+                              milliseconds(step.program.p99Seconds),
+                              milliseconds(step.raw.p50Seconds), milliseconds(step.raw.p99Seconds));
+        }
+    };
+    rows(QStringLiteral("SQLite"), results.sqliteWorkstations);
+    rows(QStringLiteral("PostgreSQL"), results.postgresWorkstations);
+    return lines.join(u'\n') + u'\n';
+}
+
+QString workstationPlotData(const Results& results) {
+    QString data;
+    const auto block = [&data](const QString& backend, const std::vector<WorkstationStep>& steps) {
+        data += QStringLiteral("# %1\n").arg(backend);
+        for (const WorkstationStep& step : steps) {
+            data += QStringLiteral("%1 %2 %3 %4 %5\n")
+                        .arg(step.processes)
+                        .arg(fixed(step.program.foldersPerSecond, 2),
+                             fixed(step.raw.foldersPerSecond, 2),
+                             milliseconds(step.program.p99Seconds),
+                             milliseconds(step.raw.p99Seconds));
+        }
+        data += QStringLiteral("\n\n");
+    };
+    block(QStringLiteral("SQLite"), results.sqliteWorkstations);
+    block(QStringLiteral("PostgreSQL"), results.postgresWorkstations);
+    return data;
+}
 
 QString resultsTable(const Results& results) {
     Table table;
@@ -90,6 +191,11 @@ QString resultsTable(const Results& results) {
     loadTargetRow(table, QStringLiteral("PostgreSQL"), results.postgresOpening);
     numberingRows(table, QStringLiteral("SQLite"), results.sqliteNumberingByProcesses);
     numberingRows(table, QStringLiteral("PostgreSQL"), results.postgresNumberingByProcesses);
+    folderRow(table, QStringLiteral("SQLite"), results.sqliteFolder);
+    folderRow(table, QStringLiteral("PostgreSQL"), results.postgresFolder);
+    scalingRow(table, QStringLiteral("SQLite"), results.sqliteWorkstations);
+    scalingRow(table, QStringLiteral("PostgreSQL"), results.postgresWorkstations);
+    memoryRow(table, results.memory);
     scalingRows(table, results.sqliteOpeningByAgents);
     startRows(table, results.start);
     return table.text();
@@ -112,6 +218,20 @@ QJsonObject resultsJson(const Results& results) {
         {QStringLiteral("opening_seconds_by_agents"), byAgents},
         {QStringLiteral("start_to_window_seconds"), results.start.medianSeconds},
         {QStringLiteral("peak_rss_mib"), results.start.peakRssMib},
+        {QStringLiteral("peak_rss_mib_200k"), results.memory.windowMib},
+        {QStringLiteral("plain_list_rss_mib_200k"), results.memory.plainListMib},
+        {QStringLiteral("texts_mib_200k"), results.memory.textsMib},
+        {QStringLiteral("folder_end_to_end_ratio"),
+         std::max(results.sqliteFolder.ratio, results.postgresFolder.ratio)},
+        {QStringLiteral("folder_end_to_end_ratio_sqlite"), results.sqliteFolder.ratio},
+        {QStringLiteral("folder_end_to_end_ratio_postgresql"), results.postgresFolder.ratio},
+        {QStringLiteral("scaling_ratio_sqlite_64"), largestStep(results.sqliteWorkstations).ratio},
+        {QStringLiteral("scaling_ratio_postgresql_64"),
+         largestStep(results.postgresWorkstations).ratio},
+        {QStringLiteral("workstations"),
+         QJsonObject{{QStringLiteral("sqlite"), workstationsJson(results.sqliteWorkstations)},
+                     {QStringLiteral("postgresql"),
+                      workstationsJson(results.postgresWorkstations)}}},
     };
 }
 

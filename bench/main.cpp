@@ -1,13 +1,17 @@
 // tolvenas-bench: the benchmarks of the new-folder window and the numbering.
-//   tolvenas-bench run <results.json> <table.md>    everything, as scripts/bench runs it
+//   tolvenas-bench run <results.json> <table.md> <scaling.md> <scaling.dat>
+//                                                   everything, as scripts/bench runs it
 //   tolvenas-bench run-clients <results.json> <table.md>   the client list alone
 //   tolvenas-bench load                             one first load of the window
 //   tolvenas-bench floor <query>...                 the queries of that load, without widgets
 //   tolvenas-bench clients                          the client list of one loaded window
 //   tolvenas-bench worker program|raw <folders>     one numbering process
+//   tolvenas-bench folder-floor <query>...          the statements of one folder, without widgets
+//   tolvenas-bench texts <query>...                 the texts of that load in a plain list
 // The others are started by `run`, on the database DAM_PARAMETERS configures.
 #include "BenchRun.h"
 #include "ClientListRun.h"
+#include "FolderFloor.h"
 #include "NumberingWorker.h"
 #include "OpeningRun.h"
 
@@ -23,19 +27,22 @@
 namespace {
 
 int usage() {
-    QTextStream(stderr) << "usage: tolvenas-bench run <results.json> <table.md>\n"
+    QTextStream(stderr) << "usage: tolvenas-bench run <results.json> <table.md> <scaling.md> "
+                           "<scaling.dat>\n"
                            "       tolvenas-bench run-clients <results.json> <table.md>\n"
                            "       tolvenas-bench load\n"
                            "       tolvenas-bench floor <query>...\n"
                            "       tolvenas-bench clients\n"
-                           "       tolvenas-bench worker program|raw <folders>\n";
+                           "       tolvenas-bench worker program|raw <folders>\n"
+                           "       tolvenas-bench folder-floor <query>...\n"
+                           "       tolvenas-bench texts <query>...\n";
     return 64;
 }
 
 int dispatch(const QStringList& arguments) {
     const QString command = arguments.value(0);
-    if (command == QStringLiteral("run") && arguments.size() == 3) {
-        return bench::runAll(arguments[1], arguments[2]);
+    if (command == QStringLiteral("run") && arguments.size() == 5) {
+        return bench::runAll(arguments[1], arguments[2], arguments[3], arguments[4]);
     }
     if (command == QStringLiteral("run-clients") && arguments.size() == 3) {
         return bench::runClientListOnly(arguments[1], arguments[2]);
@@ -48,6 +55,12 @@ int dispatch(const QStringList& arguments) {
     }
     if (command == QStringLiteral("floor") && arguments.size() > 1) {
         return bench::runFloor(arguments.mid(1));
+    }
+    if (command == QStringLiteral("folder-floor") && arguments.size() > 1) {
+        return bench::runFolderFloor(arguments.mid(1));
+    }
+    if (command == QStringLiteral("texts") && arguments.size() > 1) {
+        return bench::runPlainTexts(arguments.mid(1));
     }
     if (command == QStringLiteral("worker") && arguments.size() == 3) {
         const int folders = arguments[2].toInt();
@@ -64,11 +77,13 @@ int dispatch(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The orchestrator needs no windows; the measuring processes run the program's own.
-    const bool orchestrating =
-        argc > 1 && (qstrcmp(argv[1], "run") == 0 || qstrcmp(argv[1], "run-clients") == 0);
+    // The orchestrator and the folder's floor need no windows; the measuring processes run the
+    // program's own.
+    const bool bare = argc > 1 && (qstrcmp(argv[1], "run") == 0 ||
+                                   qstrcmp(argv[1], "run-clients") == 0 ||
+                                   qstrcmp(argv[1], "folder-floor") == 0);
     std::unique_ptr<QCoreApplication> app;
-    if (orchestrating) {
+    if (bare) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     } else {
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {

@@ -6,9 +6,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <optional>
 
 namespace data {
 
@@ -19,12 +25,47 @@ using platform::ado::Parameter;
 
 const QString kSource = QStringLiteral("Tolvenas.SQLite");
 
+// Procedure texts already read, by database file and procedure name: a workstation reads each
+// one once per process instead of once per call.
+class ProcedureCache {
+  public:
+    std::optional<QString> find(const QString& file, const QString& name) {
+        const QMutexLocker lock(&mutex_);
+        const auto it = bodies_.constFind(key(file, name));
+        return it == bodies_.constEnd() ? std::nullopt : std::optional<QString>(*it);
+    }
+
+    void store(const QString& file, const QString& name, const QString& body) {
+        const QMutexLocker lock(&mutex_);
+        bodies_.insert(key(file, name), body);
+    }
+
+    void forget(const QString& file, const QString& name) {
+        const QMutexLocker lock(&mutex_);
+        bodies_.remove(key(file, name));
+    }
+
+  private:
+    static QString key(const QString& file, const QString& name) {
+        return file + QChar(u'\0') + name.toLower();
+    }
+
+    QMutex mutex_;
+    QHash<QString, QString> bodies_;
+};
+
+ProcedureCache& procedureCache() {
+    static ProcedureCache cache;
+    return cache;
+}
+
 class SqliteSession : public platform::ado::QtSqlSession {
   public:
     explicit SqliteSession(const ConnectionString& connection)
         : QtSqlSession(QStringLiteral("QSQLITE"), kSource) {
         const QString path = connection.value(QStringLiteral("Data Source"));
         requireFile(path);
+        file_ = QFileInfo(path).canonicalFilePath();
         database().setDatabaseName(path);
         database().setConnectOptions(
             QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyTimeoutMs));
@@ -64,6 +105,8 @@ class SqliteSession : public platform::ado::QtSqlSession {
             }
         }
         if (!query.exec()) {
+            // The text may have been replaced since it was read: the next call reads it again.
+            procedureCache().forget(file_, name);
             throw failure(query);
         }
         const bool hasRow = query.next();
@@ -127,6 +170,9 @@ class SqliteSession : public platform::ado::QtSqlSession {
     }
 
     QString procedureBody(const QString& name) {
+        if (auto cached = procedureCache().find(file_, name)) {
+            return *cached;
+        }
         QSqlQuery query(database());
         query.prepare(QStringLiteral("select cuerpo from procedimientos where nombre = ?"));
         query.addBindValue(name);
@@ -137,9 +183,12 @@ class SqliteSession : public platform::ado::QtSqlSession {
             throw failure(
                 QStringLiteral("No se encontró el procedimiento almacenado '%1'.").arg(name));
         }
-        return query.value(0).toString();
+        const QString body = query.value(0).toString();
+        procedureCache().store(file_, name, body);
+        return body;
     }
 
+    QString file_;
     QMap<QString, QString> unattached_;  // alias -> file
 };
 

@@ -1,0 +1,44 @@
+// tolvenas-bench-folder: the program as its main runs it, with the person replaced: once the
+// new-folder window has loaded, it picks the first type and the first client and clicks
+// "Generar"; the program then ends as it does for a person, writing the folder's number.
+#include "app/Program.h"
+#include "data/Component.h"
+#include "forms/frmNuevoInterno.h"
+#include "platform/ui/Seams.h"
+#include "platform/ui/SingleInstance.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <unistd.h>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tolvenas"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    data::registerComponent();
+
+    QTimer person;
+    QObject::connect(&person, &QTimer::timeout, [&person] {
+        if (!platform::Instances::exists<frmNuevoInterno>() ||
+            !platform::Instances::get<frmNuevoInterno>().isCargado()) {
+            return;
+        }
+        person.stop();
+        auto& form = platform::Instances::get<frmNuevoInterno>();
+        form.cboTipo->setCurrentIndex(0);
+        form.cboClientes->setCurrentIndex(0);
+        form.cmdGenerar->click();
+    });
+    person.start(0);
+
+    const int status = program::start() ? QApplication::exec() : platform::endStatus();
+    QFile out;
+    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QFile err;
+    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const int reported = program::reportResult(status, out, err);
+    program::release();
+    return reported;
+}
