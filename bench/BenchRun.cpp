@@ -88,8 +88,9 @@ std::map<int, NumberingRates> measureNumberingSideBySide(const QString& paramete
                         .foldersPerSecond);
             },
             [&] {
-                raw.push_back(measureNumbering(parameters, QStringLiteral("raw"), processes, folders)
-                                  .foldersPerSecond);
+                raw.push_back(
+                    measureNumbering(parameters, QStringLiteral("raw"), processes, folders)
+                        .foldersPerSecond);
             },
             [&] { ratios.push_back(program.back() / raw.back()); });
         byProcesses[processes] = {median(program), median(raw), median(ratios)};
@@ -151,9 +152,9 @@ int runAll(const QString& resultsPath, const QString& tablePath, const QString& 
     results.postgresNumberingByProcesses = measureNumberingSideBySide(postgresParameters, false);
 
     progress(QStringLiteral("workstations, SQLite"));
-    results.sqliteWorkstations = simulateWorkstations(
-        sqliteParameters.at(kMainAgents), sqliteConnection(dir, kMainAgents), kWorkstations,
-        kWorkstationFolders, kWorkstationRepetitionsAtMost);
+    results.sqliteWorkstations =
+        simulateWorkstations(sqliteParameters.at(kMainAgents), sqliteConnection(dir, kMainAgents),
+                             kWorkstations, kWorkstationFolders, kWorkstationRepetitionsAtMost);
     progress(QStringLiteral("workstations, PostgreSQL"));
     results.postgresWorkstations =
         simulateWorkstations(postgresParameters, postgres, kWorkstations, kWorkstationFolders,

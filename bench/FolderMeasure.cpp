@@ -60,8 +60,8 @@ MemoryFigures measureMemory(const QString& parameterFile, int runs, const QStrin
     double textBytes = 0;
     for (int i = 0; i < runs; ++i) {
         windowKib = std::max(windowKib, spawnToEnd(window, {}, environment, logPath).peakRssKib);
-        const SpawnedRun plain = spawnToEnd(QCoreApplication::applicationFilePath(),
-                                            textsArguments, environment, logPath);
+        const SpawnedRun plain = spawnToEnd(QCoreApplication::applicationFilePath(), textsArguments,
+                                            environment, logPath);
         plainKib = std::max(plainKib, plain.peakRssKib);
         textBytes = numberOf(plain.lines, QStringLiteral("bytes"));
     }

@@ -103,7 +103,8 @@ void memoryRow(Table& table, const MemoryFigures& memory) {
                    .arg(thousands(kMemoryAgents), thousands(kMemoryAgents / 2),
                         fixed(memory.textsMib, 1)),
                QStringLiteral("SQLite"), fixed(memory.windowMib, 1), fixed(memory.plainListMib, 1),
-               fixed(memoryOverTexts(memory), 2), QStringLiteral("< %1").arg(kMemoryOverTextsTarget),
+               fixed(memoryOverTexts(memory), 2),
+               QStringLiteral("< %1").arg(kMemoryOverTextsTarget),
                verdict(memoryOverTexts(memory) < kMemoryOverTextsTarget)});
 }
 
@@ -171,12 +172,12 @@ QString workstationPlotData(const Results& results) {
     const auto block = [&data](const QString& backend, const std::vector<WorkstationStep>& steps) {
         data += QStringLiteral("# %1\n").arg(backend);
         for (const WorkstationStep& step : steps) {
-            data += QStringLiteral("%1 %2 %3 %4 %5\n")
-                        .arg(step.processes)
-                        .arg(fixed(step.program.foldersPerSecond, 2),
-                             fixed(step.raw.foldersPerSecond, 2),
-                             milliseconds(step.program.p99Seconds),
-                             milliseconds(step.raw.p99Seconds));
+            data +=
+                QStringLiteral("%1 %2 %3 %4 %5\n")
+                    .arg(step.processes)
+                    .arg(fixed(step.program.foldersPerSecond, 2),
+                         fixed(step.raw.foldersPerSecond, 2), milliseconds(step.program.p99Seconds),
+                         milliseconds(step.raw.p99Seconds));
         }
         data += QStringLiteral("\n\n");
     };
@@ -229,9 +230,9 @@ QJsonObject resultsJson(const Results& results) {
         {QStringLiteral("scaling_ratio_postgresql_64"),
          largestStep(results.postgresWorkstations).ratio},
         {QStringLiteral("workstations"),
-         QJsonObject{{QStringLiteral("sqlite"), workstationsJson(results.sqliteWorkstations)},
-                     {QStringLiteral("postgresql"),
-                      workstationsJson(results.postgresWorkstations)}}},
+         QJsonObject{
+             {QStringLiteral("sqlite"), workstationsJson(results.sqliteWorkstations)},
+             {QStringLiteral("postgresql"), workstationsJson(results.postgresWorkstations)}}},
     };
 }
 

@@ -55,8 +55,8 @@ SpawnedRun spawnToEnd(const QString& program, const QStringList& arguments,
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     const auto start = Clock::now();
-    const int spawned = posix_spawn(&pid, argv.data()[0], &actions, nullptr, argv.data(),
-                                    envp.data());
+    const int spawned =
+        posix_spawn(&pid, argv.data()[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(channel[1]);
     if (spawned != 0) {
@@ -85,8 +85,8 @@ SpawnedRun spawnToEnd(const QString& program, const QStringList& arguments,
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         QFile errors(logPath);
         errors.open(QIODevice::ReadOnly);
-        throw std::runtime_error(program.toStdString() + " failed: " +
-                                 errors.readAll().trimmed().toStdString());
+        throw std::runtime_error(program.toStdString() +
+                                 " failed: " + errors.readAll().trimmed().toStdString());
     }
     return run;
 }

@@ -79,9 +79,9 @@ int dispatch(const QStringList& arguments) {
 int main(int argc, char** argv) {
     // The orchestrator and the folder's floor need no windows; the measuring processes run the
     // program's own.
-    const bool bare = argc > 1 && (qstrcmp(argv[1], "run") == 0 ||
-                                   qstrcmp(argv[1], "run-clients") == 0 ||
-                                   qstrcmp(argv[1], "folder-floor") == 0);
+    const bool bare =
+        argc > 1 && (qstrcmp(argv[1], "run") == 0 || qstrcmp(argv[1], "run-clients") == 0 ||
+                     qstrcmp(argv[1], "folder-floor") == 0);
     std::unique_ptr<QCoreApplication> app;
     if (bare) {
         app = std::make_unique<QCoreApplication>(argc, argv);

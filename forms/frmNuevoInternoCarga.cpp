@@ -10,7 +10,9 @@
 
 #include <QDate>
 #include <QSignalBlocker>
+#include <QStringBuilder>
 #include <QStringList>
+#include <QStringListModel>
 
 #include <optional>
 
@@ -43,13 +45,19 @@ void emptyList(QComboBox& combo) {
     }
 }
 
-// Appends `entries` in one call, without a signal per entry, and leaves no entry selected.
+// Appends `entries` in one call, without a signal per entry, and leaves no entry selected. An
+// empty list of plain texts takes them whole.
 void appendEntries(QComboBox& combo, const QStringList& entries) {
     if (entries.isEmpty()) {
         return;
     }
     const QSignalBlocker blocker(combo);
-    combo.addItems(entries);
+    auto* texts = qobject_cast<QStringListModel*>(combo.model());
+    if (texts && combo.count() == 0) {
+        texts->setStringList(entries);
+    } else {
+        combo.addItems(entries);
+    }
     combo.setCurrentIndex(-1);
 }
 
@@ -105,9 +113,8 @@ void frmNuevoInterno::controladorCargarClientes() {
         if (basTolvenas::manejo().CrearRs(rs)) {
             while (!rs->Eof()) {
                 const QString cuit = fieldText(*rs, QStringLiteral("Documento_Numero"));
-                nombres << fieldText(*rs, QStringLiteral("nombre")) + QStringLiteral(" - ") + cuit;
-                identificadores << fieldText(*rs, QStringLiteral("generadorid")) +
-                                       QStringLiteral(",") +
+                nombres << fieldText(*rs, QStringLiteral("nombre")) % u" - " % cuit;
+                identificadores << fieldText(*rs, QStringLiteral("generadorid")) % u',' %
                                        platform::trimBlanks(cuit.left(kCuitLength));
                 rs->MoveNext();
             }
