@@ -2,16 +2,6 @@
 
 #include <QDialog>
 
-BenchSeams::BenchSeams() {
-    platform::installSeams(this);
-    platform::resetEnding();
-}
-
-BenchSeams::~BenchSeams() {
-    platform::installSeams(nullptr);
-    platform::resetEnding();
-}
-
 void BenchSeams::messageBox(const QString& text, platform::MsgIcon) {
     messages << text;
 }

@@ -10,15 +10,13 @@
 // kept for the report; ending the program is recorded.
 class BenchSeams : public platform::Seams {
   public:
-    BenchSeams();
-    ~BenchSeams() override;
-    BenchSeams(const BenchSeams&) = delete;
-    BenchSeams& operator=(const BenchSeams&) = delete;
-
     void messageBox(const QString& text, platform::MsgIcon icon) override;
     void showModal(QDialog& dialog) override;
     void endProgram(int status) override;
 
     QStringList messages;
     std::vector<int> ends;
+
+  private:
+    platform::ScopedSeams installed_{*this};
 };

@@ -5,8 +5,8 @@
 
 namespace bench {
 
-// A bare Qt SQL connection to the folder database of a connection string: the driver and
-// only the settings the statements need (SQLite's busy timeout), no attached databases.
+// A bare Qt SQL connection to the folder database of a connection string, set up as the
+// engine's sessions set theirs up (data::addConnection): no attached databases.
 class RawConnection {
   public:
     explicit RawConnection(const QString& connectionString);
@@ -15,12 +15,10 @@ class RawConnection {
     RawConnection& operator=(const RawConnection&) = delete;
 
     QSqlDatabase& database() { return database_; }
-    bool isSqlite() const { return sqlite_; }
 
   private:
     QString name_;
     QSqlDatabase database_;
-    bool sqlite_ = false;
 };
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include "RawConnection.h"
 
+#include "data/SqliteProvider.h"
 #include "forms/MascaraInterno.h"
 
 #include <QDate>
@@ -30,7 +31,7 @@ void run(QSqlQuery& query, const QString& sql) {
 }
 
 QString counterText(QSqlDatabase& main) {
-    if (main.driverName() != QStringLiteral("QSQLITE")) {
+    if (main.driverName() != data::SqliteProvider::driver) {
         return QStringLiteral("select * from generarContadorInterno(?, ?)");
     }
     QSqlQuery body(main);

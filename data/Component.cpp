@@ -1,9 +1,7 @@
 #include "data/Component.h"
 
 #include "data/DAMMain.h"
-#include "data/OdbcProvider.h"
-#include "data/PostgresProvider.h"
-#include "data/SqliteProvider.h"
+#include "data/Engines.h"
 #include "data/clManejo.h"
 
 namespace data {
@@ -11,10 +9,9 @@ namespace data {
 void registerComponent() {
     platform::registerClass(kManagerProgId, [] { return std::make_shared<DAMMain>(); });
     platform::registerClass(kHandlerProgId, [] { return std::make_shared<clManejo>(); });
-    platform::ado::registerProvider(QStringLiteral("SQLite"), std::make_shared<SqliteProvider>());
-    platform::ado::registerProvider(QStringLiteral("ODBC"), std::make_shared<OdbcProvider>());
-    platform::ado::registerProvider(QStringLiteral("PostgreSQL"),
-                                    std::make_shared<PostgresProvider>());
+    for (const Engine& engine : engines()) {
+        platform::ado::registerProvider(engine.name, engine.provider());
+    }
 }
 
 }  // namespace data

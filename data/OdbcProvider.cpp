@@ -17,9 +17,8 @@ const QString kSource = QStringLiteral("Tolvenas.ODBC");
 class OdbcSession : public platform::ado::QtSqlSession {
   public:
     explicit OdbcSession(const ConnectionString& connection)
-        : QtSqlSession(QStringLiteral("QODBC"), kSource) {
-        database().setDatabaseName(connection.without(QStringLiteral("Provider")));
-        database().setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
+        : QtSqlSession(OdbcProvider::driver, kSource) {
+        OdbcProvider::setUp(database(), connection);
         open();
     }
 
@@ -65,6 +64,11 @@ class OdbcSession : public platform::ado::QtSqlSession {
 
 std::unique_ptr<platform::ado::Session> OdbcProvider::open(const ConnectionString& connection) {
     return std::make_unique<OdbcSession>(connection);
+}
+
+void OdbcProvider::setUp(QSqlDatabase& database, const ConnectionString& connection) {
+    database.setDatabaseName(connection.without(QStringLiteral("Provider")));
+    database.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=10"));
 }
 
 }  // namespace data

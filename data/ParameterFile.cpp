@@ -59,9 +59,7 @@ ParameterFile ParameterFile::read(const QString& path, ParameterScope scope) {
 
 bool ParameterFile::holdsPassword() const {
     for (const QString& connectionString : connectionStrings_) {
-        const platform::ado::ConnectionString connection(connectionString);
-        if (!connection.value(QStringLiteral("Password")).isEmpty() ||
-            !connection.value(QStringLiteral("PWD")).isEmpty()) {
+        if (platform::ado::ConnectionString(connectionString).holdsPassword()) {
             return true;
         }
     }

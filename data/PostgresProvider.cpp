@@ -18,16 +18,8 @@ const QString kSource = QStringLiteral("Tolvenas.PostgreSQL");
 class PostgresSession : public platform::ado::QtSqlSession {
   public:
     explicit PostgresSession(const ConnectionString& connection)
-        : QtSqlSession(QStringLiteral("QPSQL"), kSource) {
-        QSqlDatabase& db = database();
-        db.setHostName(connection.value(QStringLiteral("Host")));
-        if (connection.contains(QStringLiteral("Port"))) {
-            db.setPort(connection.value(QStringLiteral("Port")).toInt());
-        }
-        db.setDatabaseName(connection.value(QStringLiteral("Database")));
-        db.setUserName(connection.value(QStringLiteral("User Id")));
-        db.setPassword(connection.value(QStringLiteral("Password")));
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        : QtSqlSession(PostgresProvider::driver, kSource) {
+        PostgresProvider::setUp(database(), connection);
         open();
     }
 
@@ -83,6 +75,17 @@ class PostgresSession : public platform::ado::QtSqlSession {
 
 std::unique_ptr<platform::ado::Session> PostgresProvider::open(const ConnectionString& connection) {
     return std::make_unique<PostgresSession>(connection);
+}
+
+void PostgresProvider::setUp(QSqlDatabase& database, const ConnectionString& connection) {
+    database.setHostName(connection.value(QStringLiteral("Host")));
+    if (connection.contains(QStringLiteral("Port"))) {
+        database.setPort(connection.value(QStringLiteral("Port")).toInt());
+    }
+    database.setDatabaseName(connection.value(QStringLiteral("Database")));
+    database.setUserName(connection.value(QStringLiteral("User Id")));
+    database.setPassword(connection.value(QStringLiteral("Password")));
+    database.setConnectOptions(QStringLiteral("connect_timeout=10"));
 }
 
 }  // namespace data

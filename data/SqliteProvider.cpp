@@ -1,5 +1,6 @@
 #include "data/SqliteProvider.h"
 
+#include "data/Errors.h"
 #include "data/ThreePartNames.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/QtSqlSession.h"
@@ -59,20 +60,36 @@ ProcedureCache& procedureCache() {
     return cache;
 }
 
+void createFile(const QString& path) {
+    if (path.isEmpty() || QFile::exists(path)) {
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString name = QStringLiteral("tolvenas-create");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(SqliteProvider::driver, name);
+        database.setDatabaseName(path);
+        if (!database.open()) {
+            throw componentError(QStringLiteral("No se puede crear la base de datos \"%1\".")
+                                     .arg(QDir::toNativeSeparators(path)));
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 class SqliteSession : public platform::ado::QtSqlSession {
   public:
     explicit SqliteSession(const ConnectionString& connection)
-        : QtSqlSession(QStringLiteral("QSQLITE"), kSource) {
+        : QtSqlSession(SqliteProvider::driver, kSource) {
         const QString path = connection.value(QStringLiteral("Data Source"));
         requireFile(path);
         file_ = QFileInfo(path).canonicalFilePath();
-        database().setDatabaseName(path);
-        database().setConnectOptions(
-            QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyTimeoutMs));
+        SqliteProvider::setUp(database(), connection);
         open();
-        const auto attached = connection.withPrefix(QStringLiteral("attach "));
+        const auto attached = connection.attachments();
         for (auto it = attached.constBegin(); it != attached.constEnd(); ++it) {
-            const QString alias = it.key().mid(7).trimmed();
+            const QString& alias = it.key();
             requireAlias(alias);
             requireFile(it.value());
             unattached_.insert(alias, it.value());
@@ -98,16 +115,22 @@ class SqliteSession : public platform::ado::QtSqlSession {
     void callProcedure(const QString& name, QList<Parameter>& parameters) override {
         QSqlQuery query(database());
         query.setForwardOnly(true);
-        query.prepare(procedureBody(name));
+        // The text may have changed since it was read: after a failure the next call reads it
+        // again.
+        const auto failed = [&] {
+            procedureCache().forget(file_, name);
+            return failure(query);
+        };
+        if (!query.prepare(procedureBody(name))) {
+            throw failed();
+        }
         for (const Parameter& parameter : parameters) {
             if (parameter.direction != platform::ado::adParamOutput) {
                 query.bindValue(u':' + bareName(parameter.name), parameter.value);
             }
         }
         if (!query.exec()) {
-            // The text may have been replaced since it was read: the next call reads it again.
-            procedureCache().forget(file_, name);
-            throw failure(query);
+            throw failed();
         }
         const bool hasRow = query.next();
         for (Parameter& parameter : parameters) {
@@ -162,7 +185,9 @@ class SqliteSession : public platform::ado::QtSqlSession {
 
     void attach(const QString& alias, const QString& path) {
         QSqlQuery query(database());
-        query.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + alias);
+        if (!query.prepare(QStringLiteral("ATTACH DATABASE ? AS ") + alias)) {
+            throw failure(query);
+        }
         query.addBindValue(path);
         if (!query.exec()) {
             throw failure(query);
@@ -174,7 +199,9 @@ class SqliteSession : public platform::ado::QtSqlSession {
             return *cached;
         }
         QSqlQuery query(database());
-        query.prepare(QStringLiteral("select cuerpo from procedimientos where nombre = ?"));
+        if (!query.prepare(QStringLiteral("select cuerpo from procedimientos where nombre = ?"))) {
+            throw failure(query);
+        }
         query.addBindValue(name);
         if (!query.exec()) {
             throw failure(query);
@@ -196,6 +223,18 @@ class SqliteSession : public platform::ado::QtSqlSession {
 
 std::unique_ptr<platform::ado::Session> SqliteProvider::open(const ConnectionString& connection) {
     return std::make_unique<SqliteSession>(connection);
+}
+
+void SqliteProvider::createFiles(const ConnectionString& connection) {
+    createFile(connection.value(QStringLiteral("Data Source")));
+    for (const QString& path : connection.attachments()) {
+        createFile(path);
+    }
+}
+
+void SqliteProvider::setUp(QSqlDatabase& database, const ConnectionString& connection) {
+    database.setDatabaseName(connection.value(QStringLiteral("Data Source")));
+    database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kSqliteBusyTimeoutMs));
 }
 
 }  // namespace data

@@ -1,6 +1,8 @@
 -- Schema of the folder database on SQLite; the accounting tables are in sqlite-contable.sql.
 -- Statements end with a semicolon at the end of a line.
 
+PRAGMA journal_mode=WAL;
+
 CREATE TABLE IF NOT EXISTS contadortipo (
     tiponro INTEGER PRIMARY KEY CHECK (tiponro BETWEEN -32768 AND 32767),
     descripcion TEXT

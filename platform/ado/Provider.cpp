@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace platform::ado {
 
 namespace {
@@ -15,6 +17,9 @@ QHash<QString, std::shared_ptr<Provider>>& providers() {
 }
 
 const QString kSource = QStringLiteral("ADODB.Connection");
+const QString kAttachPrefix = QStringLiteral("attach ");
+// The keys whose values are passwords, lower case.
+const QStringList kPasswordKeys = {QStringLiteral("password"), QStringLiteral("pwd")};
 constexpr std::int32_t kProviderNotFound = 3706;
 
 // True when `pair` ends right after its "=" (blanks aside): a value starts next.
@@ -85,23 +90,28 @@ QString ConnectionString::without(const QString& key) const {
     return kept.join(u';');
 }
 
-QMap<QString, QString> ConnectionString::withPrefix(const QString& prefix) const {
+QMap<QString, QString> ConnectionString::attachments() const {
     QMap<QString, QString> found;
     for (auto it = values_.constBegin(); it != values_.constEnd(); ++it) {
-        if (it.key().startsWith(prefix)) {
-            found.insert(it.key(), it.value());
+        if (it.key().startsWith(kAttachPrefix)) {
+            found.insert(it.key().mid(kAttachPrefix.size()).trimmed(), it.value());
         }
     }
     return found;
+}
+
+bool ConnectionString::holdsPassword() const {
+    return std::any_of(kPasswordKeys.begin(), kPasswordKeys.end(),
+                       [this](const QString& key) { return !value(key).isEmpty(); });
 }
 
 QString ConnectionString::withoutSecrets(const QString& message) {
     // The key, then its value: quoted (a doubled or escaped quote stays inside), in braces,
     // or up to the next ';' or line end.
     static const QRegularExpression passwordValue(
-        QStringLiteral(
-            R"((\b(?:password|pwd)\s*=\s*))"
-            R"(("(?:[^"\\]|\\.|"")*"|'(?:[^'\\]|\\.|'')*'|\{(?:[^}]|\}\})*\}|[^;\r\n]*))"),
+        QStringLiteral(R"((\b(?:%1)\s*=\s*))").arg(kPasswordKeys.join(u'|')) +
+            QStringLiteral(
+                R"(("(?:[^"\\]|\\.|"")*"|'(?:[^'\\]|\\.|'')*'|\{(?:[^}]|\}\})*\}|[^;\r\n]*))"),
         QRegularExpression::CaseInsensitiveOption);
     QString masked = message;
     return masked.replace(passwordValue, QStringLiteral("\\1****"));

@@ -21,8 +21,10 @@ class ConnectionString {
     bool contains(const QString& key) const;
     // The text without the pair of `key` (any case), other pairs as they stand.
     QString without(const QString& key) const;
-    // Every key (lower case) that starts with `prefix` (lower case), with its value.
-    QMap<QString, QString> withPrefix(const QString& prefix) const;
+    // The databases attached with "Attach <name>=<file>": name (lower case) -> file.
+    QMap<QString, QString> attachments() const;
+    // True when a password key ("Password", "PWD") has a value.
+    bool holdsPassword() const;
     const QString& text() const { return text_; }
 
     // `message` with the value of every password key it quotes ("Password=...", "PWD=...",

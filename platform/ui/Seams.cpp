@@ -51,8 +51,14 @@ int status = 0;
 
 }  // namespace
 
-void installSeams(Seams* replacement) {
-    current = replacement;
+ScopedSeams::ScopedSeams(Seams& replacement) {
+    current = &replacement;
+    resetEnding();
+}
+
+ScopedSeams::~ScopedSeams() {
+    current = nullptr;
+    resetEnding();
 }
 
 Seams& seams() {

@@ -26,8 +26,15 @@ class Seams {
     virtual void endProgram(int status) = 0;
 };
 
-// Installs `seams` in place of the real ones; nullptr puts the real ones back.
-void installSeams(Seams* seams);
+// Installs `seams` in place of the real ones for its own lifetime, forgetting an earlier End
+// when it starts and when it ends; the real ones come back afterwards.
+class ScopedSeams {
+  public:
+    explicit ScopedSeams(Seams& seams);
+    ~ScopedSeams();
+    ScopedSeams(const ScopedSeams&) = delete;
+    ScopedSeams& operator=(const ScopedSeams&) = delete;
+};
 
 // A message box with an OK button; its text is also logged under "tolvenas.messagebox".
 void MsgBox(const QString& text, MsgIcon icon);

@@ -15,9 +15,10 @@ TEST(ConnectionString, ReadsKeysInAnyCaseWithQuotedAndBracedValues) {
     EXPECT_EQ(c.value("Server"), "db");
     EXPECT_EQ(c.value("pwd"), "a;b=c");
     EXPECT_FALSE(c.contains("Database"));
-    EXPECT_EQ(c.withPrefix("attach ").keys(),
-              QStringList({"attach davovodezovida", "attach otra"}));
-    EXPECT_EQ(c.withPrefix("attach ").value("attach otra"), "/y;z.db");
+    EXPECT_EQ(c.attachments().keys(), QStringList({"davovodezovida", "otra"}));
+    EXPECT_EQ(c.attachments().value("otra"), "/y;z.db");
+    EXPECT_TRUE(c.holdsPassword());
+    EXPECT_FALSE(ConnectionString("Provider=SQLite;Data Source=x.db;PWD=").holdsPassword());
     EXPECT_EQ(c.without("Provider"),
               " Driver={SQL Server; Native};Server = db ;PWD='a;b=c';"
               "Attach DAVOVODEZOVIDA=/x/contable.db;attach OTRA=\"/y;z.db\"");

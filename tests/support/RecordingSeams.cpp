@@ -2,16 +2,6 @@
 
 #include <QCoreApplication>
 
-RecordingSeams::RecordingSeams() {
-    platform::installSeams(this);
-    platform::resetEnding();
-}
-
-RecordingSeams::~RecordingSeams() {
-    platform::installSeams(nullptr);
-    platform::resetEnding();
-}
-
 void RecordingSeams::messageBox(const QString& text, platform::MsgIcon icon) {
     boxes.push_back({text, icon});
 }

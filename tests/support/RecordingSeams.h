@@ -17,11 +17,6 @@ class RecordingSeams : public platform::Seams {
         platform::MsgIcon icon;
     };
 
-    RecordingSeams();
-    ~RecordingSeams() override;
-    RecordingSeams(const RecordingSeams&) = delete;
-    RecordingSeams& operator=(const RecordingSeams&) = delete;
-
     void messageBox(const QString& text, platform::MsgIcon icon) override;
     void showModal(QDialog& dialog) override;
     void endProgram(int status) override;
@@ -30,6 +25,9 @@ class RecordingSeams : public platform::Seams {
     std::vector<QDialog*> modals;
     std::vector<int> ends;
     std::function<void(QDialog&)> onModal;
+
+  private:
+    platform::ScopedSeams installed_{*this};
 };
 
 // Runs posted events (such as a window's first activation) until none is left.
