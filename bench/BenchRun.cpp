@@ -28,10 +28,10 @@ constexpr int kFolderRepetitions = 9;
 // The loaded window with kMemoryAgents agents, and its texts in a plain list: runs of each.
 constexpr int kMemoryRuns = 3;
 // The workstation simulation: processes started together, each creating the same number of
-// folders; at the largest count the pair is repeated.
+// folders; pairs of a program and a raw run per count.
 const std::vector<int> kWorkstations = {1, 2, 4, 8, 16, 32, 64};
 constexpr int kWorkstationFolders = 40;
-constexpr int kWorkstationRepetitionsAtMost = 3;
+constexpr int kWorkstationRepetitions = 3;
 // Agents of the client list's data sets: half of them are listed.
 constexpr int kSmallListAgents = 2000;
 constexpr int kLargeListAgents = 200000;
@@ -154,11 +154,10 @@ int runAll(const QString& resultsPath, const QString& tablePath, const QString& 
     progress(QStringLiteral("workstations, SQLite"));
     results.sqliteWorkstations =
         simulateWorkstations(sqliteParameters.at(kMainAgents), sqliteConnection(dir, kMainAgents),
-                             kWorkstations, kWorkstationFolders, kWorkstationRepetitionsAtMost);
+                             kWorkstations, kWorkstationFolders, kWorkstationRepetitions);
     progress(QStringLiteral("workstations, PostgreSQL"));
-    results.postgresWorkstations =
-        simulateWorkstations(postgresParameters, postgres, kWorkstations, kWorkstationFolders,
-                             kWorkstationRepetitionsAtMost);
+    results.postgresWorkstations = simulateWorkstations(
+        postgresParameters, postgres, kWorkstations, kWorkstationFolders, kWorkstationRepetitions);
 
     const QString table = resultsTable(results);
     const QString scalingTable = workstationTable(results);

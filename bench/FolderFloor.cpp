@@ -9,6 +9,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStringBuilder>
 #include <QTextStream>
 
 #include <memory>
@@ -35,7 +36,7 @@ class MainConnection {
 
     QSqlDatabase database() const { return qtSession_->database(); }
 
-    // Every value of every row of `queries`, as text.
+    // Every row of `queries` as its values' texts.
     template <typename Keep>
     void readAll(const QStringList& queries, Keep&& keep) const {
         for (const QString& sql : queries) {
@@ -45,10 +46,12 @@ class MainConnection {
                 throw std::runtime_error("floor query failed: " + sql.toStdString());
             }
             const int columns = query.record().count();
+            QStringList row(columns);
             while (query.next()) {
                 for (int column = 0; column < columns; ++column) {
-                    keep(query.value(column).toString());
+                    row[column] = query.value(column).toString();
                 }
+                keep(row);
             }
         }
     }
@@ -63,7 +66,7 @@ class MainConnection {
 int runFolderFloor(const QStringList& queries) {
     const QString connectionString = configuredConnectionString();
     const MainConnection main(connectionString);
-    main.readAll(queries, [](const QString&) {});
+    main.readAll(queries, [](const QStringList&) {});
     RawFolder folder(connectionString, main.database());
     const int number = folder.create(QStringLiteral("F"), static_cast<int>(getpid()));
     QTextStream(stdout) << number << '\n';
@@ -73,7 +76,15 @@ int runFolderFloor(const QStringList& queries) {
 int runPlainTexts(const QStringList& queries) {
     const MainConnection main(configuredConnectionString());
     QStringList texts;
-    main.readAll(queries, [&texts](QString&& text) { texts << std::move(text); });
+    main.readAll(queries, [&texts](const QStringList& row) {
+        if (row.size() == 3) {
+            // A client: the entry the list shows and its hidden identifier with the tax number.
+            const QString& cuit = row[1];
+            texts << row[2] % u" - " % cuit << row[0] % u',' % cuit.left(15).trimmed();
+        } else {
+            texts << row;
+        }
+    });
     qsizetype bytes = 0;
     for (const QString& text : texts) {
         bytes += text.size() * static_cast<qsizetype>(sizeof(QChar));

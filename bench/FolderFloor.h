@@ -11,8 +11,10 @@ namespace bench {
 // folder's number.
 int runFolderFloor(const QStringList& queries);
 
-// tolvenas-bench texts <query>...: holds every value `queries` read, as text, in one plain
-// list; prints "loaded" and "bytes <their own size>".
+// tolvenas-bench texts <query>...: holds the texts the window lists from what `queries` read
+// in one plain list (a client row of identifier, tax number and name gives the entry shown,
+// "<name> - <tax number>", and the hidden "<identifier>,<tax number>"; any other row its
+// values); prints "loaded" and "bytes <their own size>".
 int runPlainTexts(const QStringList& queries);
 
 }  // namespace bench

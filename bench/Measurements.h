@@ -84,14 +84,14 @@ struct WorkstationStep {
     double ratio = 0;
 };
 
-// For each count of processes, program and raw workers creating `foldersEach` folders each on
-// one type and year, started together (`repetitionsAtMost` pairs at the largest count, one pair
-// below it); after each run checks on `connectionString`, the database `parameterFile`
-// configures, that the numbers handed out are exactly 1..total.
+// For each count of processes, `repetitions` pairs of program and raw workers creating
+// `foldersEach` folders each on one type and year, started together; after each run checks on
+// `connectionString`, the database `parameterFile` configures, that the numbers handed out are
+// exactly 1..total.
 std::vector<WorkstationStep> simulateWorkstations(const QString& parameterFile,
                                                   const QString& connectionString,
                                                   const std::vector<int>& processCounts,
-                                                  int foldersEach, int repetitionsAtMost);
+                                                  int foldersEach, int repetitions);
 
 struct ClientListFigures {
     int smallListed = 0;

@@ -65,9 +65,8 @@ Throughput throughputOf(const std::vector<double>& rates, const std::vector<doub
 std::vector<WorkstationStep> simulateWorkstations(const QString& parameterFile,
                                                   const QString& connectionString,
                                                   const std::vector<int>& processCounts,
-                                                  int foldersEach, int repetitionsAtMost) {
+                                                  int foldersEach, int repetitions) {
     RawConnection check(connectionString);
-    const int most = *std::max_element(processCounts.begin(), processCounts.end());
     std::vector<WorkstationStep> steps;
     for (const int processes : processCounts) {
         const int total = processes * foldersEach;
@@ -86,8 +85,7 @@ std::vector<WorkstationStep> simulateWorkstations(const QString& parameterFile,
             seconds.insert(seconds.end(), run.folderSeconds.begin(), run.folderSeconds.end());
         };
         runPaired(
-            processes == most ? repetitionsAtMost : 1,
-            [&] { measure(QStringLiteral("program"), programRates, programSeconds); },
+            repetitions, [&] { measure(QStringLiteral("program"), programRates, programSeconds); },
             [&] { measure(QStringLiteral("raw"), rawRates, rawSeconds); },
             [&] { ratios.push_back(programRates.back() / rawRates.back()); });
         steps.push_back({processes, throughputOf(programRates, programSeconds),
