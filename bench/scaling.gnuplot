@@ -4,6 +4,7 @@
 # program and raw 99th percentile of one folder in milliseconds.
 set terminal pngcairo size 900,560 font "Liberation Sans,11"
 set logscale x 2
+set xrange [0.8:80]
 set xtics (1, 2, 4, 8, 16, 32, 64)
 set xlabel "workstations creating folders at once"
 set grid
