@@ -1,6 +1,6 @@
 #include "forms/MascaraInterno.h"
 
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "numbering/Mask.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Steps.h"
@@ -11,7 +11,7 @@ namespace mascara {
 
 namespace {
 Error noEncontrada() {
-    return Error(54330, QStringLiteral("Obtener Mascara"),
+    return Error(kMascaraNoEncontrada, QStringLiteral("Obtener Mascara"),
                  QStringLiteral("No se encuentra la configuración de mascara para autonumerico."
                                 "\r\n\r\n"
                                 "En [Menu Principial] -> [Configuración] -> [Configurar Mascara "

@@ -1,7 +1,7 @@
 #include "forms/frmConfigAutonumerico.h"
 
-#include "app/basTolvenas.h"
 #include "forms/MascaraInterno.h"
+#include "forms/basTolvenas.h"
 #include "platform/ado/Recordset.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
@@ -71,30 +71,30 @@ QString frmConfigAutonumerico::getMascaraNumeroInterno() {
 }
 
 void frmConfigAutonumerico::controladorGuardarMascara() {
-    int step = 0;
-    try {
-        step = 20;
-        if (platform::trimBlanks(txtMascara->text()).isEmpty()) {
-            step = 30;
-            txtMascara->setText(kMascaraPorDefecto);
-        }
-        step = 50;
-        QString mascara = txtMascara->text();
-        SaveMascaraNumeroInterno(mascara);
-        step = 60;
-        cargado = false;
-        step = 70;
-        closeWindow();
-    } catch (...) {
-        const Error error = Error::current();
-        platform::MsgBox(
-            platform::failureReport(
-                error,
-                QStringLiteral(
-                    "MIRTAX.frmConfigurarInternoAutonumerico.controladorGuardarMascara.::"),
-                step),
-            platform::MsgIcon::Exclamation);
-    }
+    platform::handleSteps(
+        [this](int& step) {
+            step = 20;
+            if (platform::trimBlanks(txtMascara->text()).isEmpty()) {
+                step = 30;
+                txtMascara->setText(kMascaraPorDefecto);
+            }
+            step = 50;
+            QString mascara = txtMascara->text();
+            SaveMascaraNumeroInterno(mascara);
+            step = 60;
+            cargado = false;
+            step = 70;
+            closeWindow();
+        },
+        [](const Error& error, int step) {
+            platform::MsgBox(
+                platform::failureReport(
+                    error,
+                    QStringLiteral(
+                        "MIRTAX.frmConfigurarInternoAutonumerico.controladorGuardarMascara.::"),
+                    step),
+                platform::MsgIcon::Exclamation);
+        });
 }
 
 void frmConfigAutonumerico::SaveMascaraNumeroInterno(QString& p_Mascara) {
@@ -113,27 +113,28 @@ void frmConfigAutonumerico::SaveMascaraNumeroInterno(QString& p_Mascara) {
             basTolvenas::manejo().SQL(statement);
             basTolvenas::manejo().Ejecutar();
         },
-        [](const Error& error, int) {
+        [](const Error& error, int step) {
             return Error(platform::kPassOnMask,
                          QStringLiteral("mirtax.global.SaveMascaraNumeroInterno [") +
                              error.source() + QStringLiteral("]"),
-                         error.description() + linea(0));
+                         error.description() + linea(step));
         });
 }
 
 void frmConfigAutonumerico::cmdAceptar_Click() {
-    const int step = 20;
-    try {
-        controladorGuardarMascara();
-    } catch (...) {
-        const Error error = Error::current();
-        platform::MsgBox(
-            platform::failureReport(
-                error,
-                QStringLiteral("Rivaduve.frmConfigurarInternoAutonumerico.cmdAceptar_Click.::"),
-                step),
-            platform::MsgIcon::None);
-    }
+    platform::handleSteps(
+        [this](int& step) {
+            step = 20;
+            controladorGuardarMascara();
+        },
+        [](const Error& error, int step) {
+            platform::MsgBox(
+                platform::failureReport(
+                    error,
+                    QStringLiteral("Rivaduve.frmConfigurarInternoAutonumerico.cmdAceptar_Click.::"),
+                    step),
+                platform::MsgIcon::None);
+        });
 }
 
 void frmConfigAutonumerico::cmdCancelar_Click() {

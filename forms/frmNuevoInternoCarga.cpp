@@ -1,7 +1,7 @@
 // Loading of the new-folder window: year and month, the type and client lists, the counter.
 #include "forms/frmNuevoInterno.h"
 
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "platform/ado/Recordset.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/NumberFormat.h"

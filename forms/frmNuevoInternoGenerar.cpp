@@ -1,7 +1,7 @@
 // "Generar": checks the user's choices, composes the folder number and inserts the folder.
 #include "forms/frmNuevoInterno.h"
 
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "platform/ado/ErrorNumbers.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Steps.h"
@@ -39,14 +39,16 @@ void warn(const QString& text) {
 }  // namespace
 
 void frmNuevoInterno::cmdGenerar_Click() {
-    try {
-        const platform::WaitCursor waiting;
-        controladorGenerarInterno();
-    } catch (...) {
-        const Error error = Error::current();
-        warn(platform::failureReport(
-            error, QStringLiteral("MIRTAX.frmNuevoInterno.cmdGenerar_Click.::"), 20));
-    }
+    platform::handleSteps(
+        [this](int& step) {
+            step = 20;
+            const platform::WaitCursor waiting;
+            controladorGenerarInterno();
+        },
+        [](const Error& error, int step) {
+            warn(platform::failureReport(
+                error, QStringLiteral("MIRTAX.frmNuevoInterno.cmdGenerar_Click.::"), step));
+        });
 }
 
 void frmNuevoInterno::controladorGenerarInterno() {

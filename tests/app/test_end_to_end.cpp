@@ -2,8 +2,8 @@
 // "Generar", the two dialogs, and data that tries to break out of its SQL literals.
 #include "TestDatabase.h"
 #include "app/Program.h"
-#include "app/basTolvenas.h"
 #include "data/Component.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmConfigAutonumerico.h"
 #include "forms/frmNuevoInterno.h"
 #include "forms/frmSetContador.h"

@@ -1,5 +1,5 @@
 #include "Statements.h"
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmConfigAutonumerico.h"
 #include "platform/core/Error.h"
 #include "platform/ui/SingleInstance.h"

@@ -31,7 +31,7 @@ std::string rectText(const QRect& rect) {
                    .arg(rect.height()));
 }
 
-// The kind of a control, in the words of the window tables.
+// The kind of a control, as the expected layouts below name it.
 std::string kindOf(const QWidget& control) {
     if (qobject_cast<const QPushButton*>(&control) != nullptr) {
         return "command button";

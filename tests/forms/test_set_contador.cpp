@@ -1,4 +1,4 @@
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmSetContador.h"
 #include "platform/core/Error.h"
 #include "platform/ui/SingleInstance.h"
