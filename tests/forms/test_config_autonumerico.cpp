@@ -3,6 +3,7 @@
 #include "forms/frmConfigAutonumerico.h"
 #include "platform/core/Error.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Keys.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -37,16 +38,6 @@ QString insertOf(const QString& mask) {
 QString updateOf(const QString& mask) {
     return QStringLiteral("update tablasistema set valor = '") + mask +
            QStringLiteral("' where propiedad = 'mascara_interno'");
-}
-
-void pressEscape(QWidget& target) {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&target, &escape);
-}
-
-void activateAgain(QWidget& window) {
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&window, &activate);
 }
 
 class ConfigAutonumericoTest : public WindowFixture {

@@ -2,6 +2,7 @@
 #include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/ExpectError.h"
 #include "support/WindowFixture.h"
 
 #include <QDate>
@@ -27,16 +28,6 @@ QStringList entries(const QComboBox& combo) {
 class Carga : public WindowFixture {
   protected:
     frmNuevoInterno& form() { return platform::Instances::get<frmNuevoInterno>(); }
-
-    platform::Error failureOf(const std::function<void()>& routine) {
-        try {
-            routine();
-        } catch (const platform::Error& e) {
-            return e;
-        }
-        ADD_FAILURE() << "no failure";
-        return platform::Error(0, {}, {});
-    }
 
     // Types 3 "IVA" and 1 "Ganancias" loaded, the first selected, year 26.
     void selectType() {
@@ -128,13 +119,13 @@ TEST_F(Carga, ClientsLoaderClearsItsListsEvenWithoutRows) {
 
 TEST_F(Carga, ClientsLoaderPassesFailuresOnFromStep0) {
     handler->failQueries = databaseError(QStringLiteral("sin permiso"));
-    platform::Error e = failureOf([this] { form().controladorCargarClientes(); });
+    platform::Error e = expectError([this] { form().controladorCargarClientes(); });
     EXPECT_EQ(e.number(), platform::kPassOn);
     EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.controladorCargarClientes.::Base"));
     EXPECT_EQ(e.description(), QStringLiteral("sin permiso linea 0"));
 
     basTolvenas::oManejo.reset();
-    e = failureOf([this] { form().controladorCargarClientes(); });
+    e = expectError([this] { form().controladorCargarClientes(); });
     EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.controladorCargarClientes.::Tolvenas"));
     EXPECT_EQ(e.description(),
               QStringLiteral("Variable de objeto o bloque With no establecido linea 0"));
@@ -260,7 +251,7 @@ TEST_F(Carga, CounterFailuresPassOnWithTheirStepAndKeepTheLabel) {
         form().lbContador->setText(QStringLiteral("anterior"));
         c.arrange(form(), *handler);
 
-        const platform::Error e = failureOf([this] { form().CargarContador(); });
+        const platform::Error e = expectError([this] { form().CargarContador(); });
         EXPECT_EQ(e.number(), platform::kPassOn);
         EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.cargarContador.::") + c.source);
         EXPECT_EQ(e.description(), c.description);

@@ -4,6 +4,7 @@
 #include "forms/frmNuevoInterno.h"
 #include "forms/frmSetContador.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Keys.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -15,13 +16,6 @@ QString counterQuery(int tipoNro, int anio) {
     return QStringLiteral("select numero from contador  where tiponro = %1 and anio = %2")
         .arg(tipoNro)
         .arg(anio);
-}
-
-void pressKey(QWidget& widget, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &release);
 }
 
 class Eventos : public WindowFixture {

@@ -2,6 +2,7 @@
 #include "forms/frmSetContador.h"
 #include "platform/core/Error.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Keys.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -23,16 +24,6 @@ QString queryOf(int tipo, int anio) {
     return QStringLiteral("select numero from contador where tiponro = %1 and anio = %2")
         .arg(tipo)
         .arg(anio);
-}
-
-void pressEscape(QWidget& target) {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&target, &escape);
-}
-
-void activateAgain(QWidget& window) {
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&window, &activate);
 }
 
 class SetContadorTest : public WindowFixture {
