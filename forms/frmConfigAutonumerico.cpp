@@ -20,6 +20,13 @@ using platform::linea;
 
 namespace {
 
+// The texts the office has always seen and the statements this window sends, kept character
+// for character (odd spellings and spacing included): the tests compare them exactly.
+// The mask's update and insert (the mask is the value between the quotes).
+const QString kMascaraUpdate =
+    QStringLiteral("update tablasistema set valor = '%1' where propiedad = 'mascara_interno'");
+const QString kMascaraInsert =
+    QStringLiteral("insert into tablasistema (valor,propiedad) values ('%1','mascara_interno')");
 const QString kMascaraPorDefecto = QStringLiteral("##anio##/##numero##|00000|");
 
 }  // namespace
@@ -104,12 +111,9 @@ void frmConfigAutonumerico::SaveMascaraNumeroInterno(QString& p_Mascara) {
             p_Mascara.replace(u'\'', u' ');
             basTolvenas::manejo().SQL(mascara::kConsulta);
             std::shared_ptr<platform::ado::Recordset> recordset;
-            const QString statement =
-                basTolvenas::manejo().CrearRs(recordset)
-                    ? QStringLiteral("update tablasistema set valor = '") + p_Mascara +
-                          QStringLiteral("' where propiedad = 'mascara_interno'")
-                    : QStringLiteral("insert into tablasistema (valor,propiedad) values ('") +
-                          p_Mascara + QStringLiteral("','mascara_interno')");
+            const QString statement = basTolvenas::manejo().CrearRs(recordset)
+                                          ? kMascaraUpdate.arg(p_Mascara)
+                                          : kMascaraInsert.arg(p_Mascara);
             basTolvenas::manejo().SQL(statement);
             basTolvenas::manejo().Ejecutar();
         },

@@ -17,6 +17,19 @@ using platform::Error;
 
 namespace {
 
+// The texts the office has always seen and the statements this window sends, kept character
+// for character (odd spellings and spacing included): the tests compare them exactly.
+const QString kNoNumerico = QStringLiteral("debe ingresar un valor numerico");
+const QString kFueraDeRango =
+    QStringLiteral("El contador debe estar entre -2147483648 y 2147483647");
+// The counter of a type and year (one blank before "where"), its update (two) and its insert.
+const QString kContadorQuery =
+    QStringLiteral("select numero from contador where tiponro = %1 and anio = %2");
+const QString kContadorUpdate =
+    QStringLiteral("update contador set numero = %1  where tiponro = %2 and anio = %3");
+const QString kContadorInsert =
+    QStringLiteral("insert into contador (numero , tiponro , anio) values (%1,%2,%3)");
+
 // The column holds a 32-bit counter: a typed value outside it is refused before any statement.
 bool cabeEnContador(double value) {
     return value >= double(std::numeric_limits<std::int32_t>::min()) &&
@@ -24,14 +37,12 @@ bool cabeEnContador(double value) {
 }
 
 Error contadorFueraDeRango() {
-    return Error(platform::runtime::kOverflow, QString(),
-                 QStringLiteral("El contador debe estar entre -2147483648 y 2147483647"));
+    return Error(platform::runtime::kOverflow, QString(), kFueraDeRango);
 }
 
 // The counter of one type number and year, as both routines query it.
 QString consultaContador(std::int16_t tipoNro, std::int32_t anio) {
-    return QStringLiteral("select numero from contador where tiponro = ") +
-           QString::number(tipoNro) + QStringLiteral(" and anio = ") + QString::number(anio);
+    return kContadorQuery.arg(tipoNro).arg(anio);
 }
 
 // How both routines pass a failure on: they number no steps, hence line 0.
@@ -89,8 +100,7 @@ void frmSetContador::establecerContador() {
             const platform::WaitCursor waiting;
             const QString texto = txtContador->text();
             if (!platform::isNumeric(texto)) {
-                platform::MsgBox(QStringLiteral("debe ingresar un valor numerico"),
-                                 platform::MsgIcon::Exclamation);
+                platform::MsgBox(kNoNumerico, platform::MsgIcon::Exclamation);
                 return;
             }
             const double valor = std::floor(platform::toDouble(texto));
@@ -103,14 +113,9 @@ void frmSetContador::establecerContador() {
 
             basTolvenas::manejo().SQL(consultaContador(tipoNro, Anio));
             std::shared_ptr<platform::ado::Recordset> recordset;
-            const QString statement =
-                basTolvenas::manejo().CrearRs(recordset)
-                    ? QStringLiteral("update contador set numero = ") + numero +
-                          QStringLiteral("  where tiponro = ") + tipo +
-                          QStringLiteral(" and anio = ") + anio
-                    : QStringLiteral("insert into contador (numero , tiponro , anio) values (") +
-                          numero + QStringLiteral(",") + tipo + QStringLiteral(",") + anio +
-                          QStringLiteral(")");
+            const QString statement = basTolvenas::manejo().CrearRs(recordset)
+                                          ? kContadorUpdate.arg(numero, tipo, anio)
+                                          : kContadorInsert.arg(numero, tipo, anio);
             basTolvenas::manejo().SQL(statement);
             basTolvenas::manejo().Ejecutar();
         },

@@ -14,8 +14,7 @@ namespace {
 const QStringList kTipoFields = {QStringLiteral("tiponro"), QStringLiteral("descripcion")};
 const QStringList kClienteFields = {QStringLiteral("generadorid"),
                                     QStringLiteral("Documento_Numero"), QStringLiteral("NOMBRE")};
-const QString kContadorQuery =
-    QStringLiteral("select numero from contador  where tiponro = 3 and anio = 26");
+const QString kContadorQuery = statements::contadorVentana(3, 26);
 
 QStringList entries(const QComboBox& combo) {
     QStringList texts;
@@ -175,9 +174,7 @@ TEST_F(Carga, CounterIsTheOneOfTheCounterYearTheStoredMaskDerives) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mask.toStdString());
         handler->answerExactly(statements::kMascara, !c.mask.isEmpty(), {"valor"}, {{c.mask}});
-        const QString query =
-            QStringLiteral("select numero from contador  where tiponro = 3 and anio = %1")
-                .arg(c.anio);
+        const QString query = statements::contadorVentana(3, c.anio);
         handler->answer(query, {"numero"}, {{41}});
         form().CargarContador();
         EXPECT_EQ(handler->queries.last(), query);
@@ -189,8 +186,7 @@ TEST_F(Carga, CounterWithoutTypesAsksForMinusOneAndWithoutSelectionDoesNothing) 
     form().CargaDatosFormulario();
     form().txtAnio->setText(QStringLiteral("26"));
     form().CargarContador();
-    EXPECT_EQ(handler->queries.last(),
-              QStringLiteral("select numero from contador  where tiponro = -1 and anio = 26"));
+    EXPECT_EQ(handler->queries.last(), statements::contadorVentana(-1, 26));
     EXPECT_EQ(form().lbContador->text(), QStringLiteral("000000"));
 
     selectType();

@@ -90,7 +90,7 @@ TEST_F(Numeracion, ComposesTheNumberWithAReservedCounter) {
               QStringLiteral("IVA-2014.03-0015"));
     ASSERT_EQ(provider->calls.size(), 1);
     const auto& call = provider->calls.front();
-    EXPECT_EQ(call.procedure, QStringLiteral("generarContadorInterno"));
+    EXPECT_EQ(call.procedure, statements::kReservarContador);
     ASSERT_EQ(call.parameters.size(), 3);
     EXPECT_EQ(call.parameters[0].name, QStringLiteral("@tiponro"));
     EXPECT_EQ(call.parameters[0].value, QVariant(2));
