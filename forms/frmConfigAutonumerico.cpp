@@ -60,16 +60,11 @@ void frmConfigAutonumerico::Form_Activate() {
 }
 
 void frmConfigAutonumerico::cargarMascara() {
-    try {
-        txtMascara->setText(getMascaraNumeroInterno());
-    } catch (...) {
-        const Error error = Error::current();
-        platform::MsgBox(
-            platform::failureReport(
-                error, QStringLiteral("MIRTAX.frmConfigurarInternoAutonumerico.cargarMascara.::"),
-                0),
-            platform::MsgIcon::Exclamation);
-    }
+    platform::handleSteps(
+        [this](int&) { txtMascara->setText(getMascaraNumeroInterno()); },
+        platform::showFailure(
+            QStringLiteral("MIRTAX.frmConfigurarInternoAutonumerico.cargarMascara.::"),
+            platform::MsgIcon::Exclamation));
 }
 
 // The dialog hands CrearRs a new, unopened record set.
@@ -93,15 +88,9 @@ void frmConfigAutonumerico::controladorGuardarMascara() {
             step = 70;
             closeWindow();
         },
-        [](const Error& error, int step) {
-            platform::MsgBox(
-                platform::failureReport(
-                    error,
-                    QStringLiteral(
-                        "MIRTAX.frmConfigurarInternoAutonumerico.controladorGuardarMascara.::"),
-                    step),
-                platform::MsgIcon::Exclamation);
-        });
+        platform::showFailure(
+            QStringLiteral("MIRTAX.frmConfigurarInternoAutonumerico.controladorGuardarMascara.::"),
+            platform::MsgIcon::Exclamation));
 }
 
 void frmConfigAutonumerico::SaveMascaraNumeroInterno(QString& p_Mascara) {
@@ -131,14 +120,9 @@ void frmConfigAutonumerico::cmdAceptar_Click() {
             step = 20;
             controladorGuardarMascara();
         },
-        [](const Error& error, int step) {
-            platform::MsgBox(
-                platform::failureReport(
-                    error,
-                    QStringLiteral("Rivaduve.frmConfigurarInternoAutonumerico.cmdAceptar_Click.::"),
-                    step),
-                platform::MsgIcon::None);
-        });
+        platform::showFailure(
+            QStringLiteral("Rivaduve.frmConfigurarInternoAutonumerico.cmdAceptar_Click.::"),
+            platform::MsgIcon::None));
 }
 
 void frmConfigAutonumerico::cmdCancelar_Click() {

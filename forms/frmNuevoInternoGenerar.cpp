@@ -6,6 +6,7 @@
 #include "platform/ado/ErrorNumbers.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Steps.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -54,10 +55,8 @@ void frmNuevoInterno::cmdGenerar_Click() {
             const platform::WaitCursor waiting;
             controladorGenerarInterno();
         },
-        [](const Error& error, int step) {
-            warn(platform::failureReport(
-                error, QStringLiteral("MIRTAX.frmNuevoInterno.cmdGenerar_Click.::"), step));
-        });
+        platform::showFailure(QStringLiteral("MIRTAX.frmNuevoInterno.cmdGenerar_Click.::"),
+                              platform::MsgIcon::Exclamation));
 }
 
 void frmNuevoInterno::controladorGenerarInterno() {

@@ -15,7 +15,8 @@ namespace platform {
 //   return withSteps([&](int& step) { step = 20; ...; step = 30; ... },
 //                    [](const Error& e, int step) { return Error(kPassOn, ..., ...); });
 //
-// An event handler that shows the failure itself instead of passing it on uses handleSteps.
+// An event handler that shows the failure itself instead of passing it on uses handleSteps,
+// with showFailure (platform/ui/Guard.h) for the usual box.
 template <typename Body, typename Wrap>
 decltype(auto) withSteps(Body&& body, Wrap&& wrap) {
     int step = 0;
