@@ -1,8 +1,8 @@
 #include "app/Program.h"
 
-#include "app/basTolvenas.h"
-#include "app/frmTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
+#include "forms/frmTolvenas.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"

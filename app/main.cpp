@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
             "tolvenas: no display to open the window on (DISPLAY is not set); "
             "run it under a virtual one with: xvfb-run -a tolvenas\n",
             stderr);
-        return 3;
+        return platform::kExitNoDisplay;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolvenas"));

@@ -6,8 +6,8 @@
 #include "Timing.h"
 
 #include "app/Program.h"
-#include "app/basTolvenas.h"
 #include "data/ThreePartNames.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ado/QtSqlSession.h"
 #include "platform/ui/SingleInstance.h"

@@ -25,14 +25,17 @@ const std::vector<Engine>& engines() {
         {QStringLiteral("SQLite"), SqliteProvider::driver, &SqliteProvider::setUp,
          &make<SqliteProvider>, &SqliteProvider::createFiles, QStringLiteral("sqlite.sql"),
          &scriptStatements, QStringLiteral("sqlite-contable.sql"),
-         QStringLiteral("select count(*) from %1.sqlite_master").arg(kAccountingDatabase), true},
+         QStringLiteral("select count(*) from %1.sqlite_master").arg(kAccountingDatabase), true,
+         QStringLiteral(
+             "select count(*) from procedimientos where nombre = 'generarContadorInterno'")},
         {QStringLiteral("PostgreSQL"), PostgresProvider::driver, &PostgresProvider::setUp,
          &make<PostgresProvider>, nullptr, QStringLiteral("postgresql.sql"), &wholeScript,
          QStringLiteral("postgresql-contable.sql"),
          QStringLiteral("select count(*) from information_schema.tables "
                         "where table_schema = lower('%1')")
              .arg(kAccountingDatabase),
-         false},
+         false,
+         QStringLiteral("select count(*) from pg_proc where proname = 'generarcontadorinterno'")},
         {QStringLiteral("ODBC"), OdbcProvider::driver, &OdbcProvider::setUp, &make<OdbcProvider>,
          nullptr, QStringLiteral("sqlserver.sql"), &sqlServerBatches, QString(), QString(), false},
     };

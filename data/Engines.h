@@ -35,6 +35,8 @@ struct Engine {
     QString accountingTablesQuery;
     // True when the accounting database is there only where the connection attaches it.
     bool accountingAttached;
+    // Counts the counter procedures generarContadorInterno (0 when missing).
+    QString procedureQuery;
 };
 
 const std::vector<Engine>& engines();

@@ -1,6 +1,6 @@
 #include "forms/MascaraInterno.h"
 
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "numbering/Mask.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Steps.h"
@@ -10,12 +10,16 @@ using platform::Error;
 namespace mascara {
 
 namespace {
+
+// The text the office has always seen, kept character for character (odd spellings included):
+// the tests compare it exactly. The mask's query is kConsulta.
+const QString kNoEncontrada = QStringLiteral(
+    "No se encuentra la configuración de mascara para autonumerico.\r\n\r\n"
+    "En [Menu Principial] -> [Configuración] -> [Configurar Mascara para "
+    "autonumerico] puede carga las mascara\r\n\r\n\r\n");
+
 Error noEncontrada() {
-    return Error(54330, QStringLiteral("Obtener Mascara"),
-                 QStringLiteral("No se encuentra la configuración de mascara para autonumerico."
-                                "\r\n\r\n"
-                                "En [Menu Principial] -> [Configuración] -> [Configurar Mascara "
-                                "para autonumerico] puede carga las mascara\r\n\r\n\r\n"));
+    return Error(kMascaraNoEncontrada, QStringLiteral("Obtener Mascara"), kNoEncontrada);
 }
 
 Error pasarError(const Error& e, int step) {

@@ -4,17 +4,21 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
 // The number mask kept in `tablasistema` under "mascara_interno".
 namespace mascara {
 
+// Raised when no mask is stored, or a blank one.
+inline constexpr std::int32_t kMascaraNoEncontrada = 54330;
+
 inline const QString kConsulta =
     QStringLiteral("select valor from tablasistema where propiedad = 'mascara_interno'");
 
 // The stored mask without blanks around it, read through oManejo; `recordset` is what CrearRs
-// is handed. A missing or blank mask raises error 54330; every failure is passed on with
+// is handed. A missing or blank mask raises kMascaraNoEncontrada; every failure is passed on with
 // number 0x80042B03, the step at which it arose and the source in brackets.
 QString buscar(std::shared_ptr<platform::ado::Recordset> recordset);
 

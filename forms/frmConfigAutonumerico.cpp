@@ -1,7 +1,7 @@
 #include "forms/frmConfigAutonumerico.h"
 
-#include "app/basTolvenas.h"
 #include "forms/MascaraInterno.h"
+#include "forms/basTolvenas.h"
 #include "platform/ado/Recordset.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
@@ -20,6 +20,13 @@ using platform::linea;
 
 namespace {
 
+// The texts the office has always seen and the statements this window sends, kept character
+// for character (odd spellings and spacing included): the tests compare them exactly.
+// The mask's update and insert (the mask is the value between the quotes).
+const QString kMascaraUpdate =
+    QStringLiteral("update tablasistema set valor = '%1' where propiedad = 'mascara_interno'");
+const QString kMascaraInsert =
+    QStringLiteral("insert into tablasistema (valor,propiedad) values ('%1','mascara_interno')");
 const QString kMascaraPorDefecto = QStringLiteral("##anio##/##numero##|00000|");
 
 }  // namespace
@@ -53,16 +60,11 @@ void frmConfigAutonumerico::Form_Activate() {
 }
 
 void frmConfigAutonumerico::cargarMascara() {
-    try {
-        txtMascara->setText(getMascaraNumeroInterno());
-    } catch (...) {
-        const Error error = Error::current();
-        platform::MsgBox(
-            platform::failureReport(
-                error, QStringLiteral("MIRTAX.frmConfigurarInternoAutonumerico.cargarMascara.::"),
-                0),
-            platform::MsgIcon::Exclamation);
-    }
+    platform::handleSteps(
+        [this](int&) { txtMascara->setText(getMascaraNumeroInterno()); },
+        platform::showFailure(
+            QStringLiteral("MIRTAX.frmConfigurarInternoAutonumerico.cargarMascara.::"),
+            platform::MsgIcon::Exclamation));
 }
 
 // The dialog hands CrearRs a new, unopened record set.
@@ -71,30 +73,24 @@ QString frmConfigAutonumerico::getMascaraNumeroInterno() {
 }
 
 void frmConfigAutonumerico::controladorGuardarMascara() {
-    int step = 0;
-    try {
-        step = 20;
-        if (platform::trimBlanks(txtMascara->text()).isEmpty()) {
-            step = 30;
-            txtMascara->setText(kMascaraPorDefecto);
-        }
-        step = 50;
-        QString mascara = txtMascara->text();
-        SaveMascaraNumeroInterno(mascara);
-        step = 60;
-        cargado = false;
-        step = 70;
-        closeWindow();
-    } catch (...) {
-        const Error error = Error::current();
-        platform::MsgBox(
-            platform::failureReport(
-                error,
-                QStringLiteral(
-                    "MIRTAX.frmConfigurarInternoAutonumerico.controladorGuardarMascara.::"),
-                step),
-            platform::MsgIcon::Exclamation);
-    }
+    platform::handleSteps(
+        [this](int& step) {
+            step = 20;
+            if (platform::trimBlanks(txtMascara->text()).isEmpty()) {
+                step = 30;
+                txtMascara->setText(kMascaraPorDefecto);
+            }
+            step = 50;
+            QString mascara = txtMascara->text();
+            SaveMascaraNumeroInterno(mascara);
+            step = 60;
+            cargado = false;
+            step = 70;
+            closeWindow();
+        },
+        platform::showFailure(
+            QStringLiteral("MIRTAX.frmConfigurarInternoAutonumerico.controladorGuardarMascara.::"),
+            platform::MsgIcon::Exclamation));
 }
 
 void frmConfigAutonumerico::SaveMascaraNumeroInterno(QString& p_Mascara) {
@@ -104,36 +100,29 @@ void frmConfigAutonumerico::SaveMascaraNumeroInterno(QString& p_Mascara) {
             p_Mascara.replace(u'\'', u' ');
             basTolvenas::manejo().SQL(mascara::kConsulta);
             std::shared_ptr<platform::ado::Recordset> recordset;
-            const QString statement =
-                basTolvenas::manejo().CrearRs(recordset)
-                    ? QStringLiteral("update tablasistema set valor = '") + p_Mascara +
-                          QStringLiteral("' where propiedad = 'mascara_interno'")
-                    : QStringLiteral("insert into tablasistema (valor,propiedad) values ('") +
-                          p_Mascara + QStringLiteral("','mascara_interno')");
+            const QString statement = basTolvenas::manejo().CrearRs(recordset)
+                                          ? kMascaraUpdate.arg(p_Mascara)
+                                          : kMascaraInsert.arg(p_Mascara);
             basTolvenas::manejo().SQL(statement);
             basTolvenas::manejo().Ejecutar();
         },
-        [](const Error& error, int) {
+        [](const Error& error, int step) {
             return Error(platform::kPassOnMask,
                          QStringLiteral("mirtax.global.SaveMascaraNumeroInterno [") +
                              error.source() + QStringLiteral("]"),
-                         error.description() + linea(0));
+                         error.description() + linea(step));
         });
 }
 
 void frmConfigAutonumerico::cmdAceptar_Click() {
-    const int step = 20;
-    try {
-        controladorGuardarMascara();
-    } catch (...) {
-        const Error error = Error::current();
-        platform::MsgBox(
-            platform::failureReport(
-                error,
-                QStringLiteral("Rivaduve.frmConfigurarInternoAutonumerico.cmdAceptar_Click.::"),
-                step),
-            platform::MsgIcon::None);
-    }
+    platform::handleSteps(
+        [this](int& step) {
+            step = 20;
+            controladorGuardarMascara();
+        },
+        platform::showFailure(
+            QStringLiteral("Rivaduve.frmConfigurarInternoAutonumerico.cmdAceptar_Click.::"),
+            platform::MsgIcon::None));
 }
 
 void frmConfigAutonumerico::cmdCancelar_Click() {

@@ -1,6 +1,7 @@
 // The new-folder window's events: activation, type changes, the two dialogs and "Cancelar".
 #include "forms/frmNuevoInterno.h"
 
+#include "forms/NuevoInternoTextos.h"
 #include "forms/frmConfigAutonumerico.h"
 #include "forms/frmSetContador.h"
 #include "platform/core/Conversions.h"
@@ -107,13 +108,11 @@ void frmNuevoInterno::cmdMascara_Click() {
 void frmNuevoInterno::cmdSet_Click() {
     try {
         if (cboTipoID->count() > 0 && cboTipo->currentIndex() == -1) {
-            platform::MsgBox(QStringLiteral("Debe seleccionar un TIPO de operación"),
-                             platform::MsgIcon::Exclamation);
+            platform::MsgBox(nuevoInterno::kSeleccioneTipo, platform::MsgIcon::Exclamation);
             return;
         }
         if (!platform::isNumeric(txtAnio->text())) {
-            platform::MsgBox(QStringLiteral("Debe ingresar un año valido"),
-                             platform::MsgIcon::Exclamation);
+            platform::MsgBox(nuevoInterno::kAnioNoValido, platform::MsgIcon::Exclamation);
             return;
         }
         auto& dialogo = platform::Instances::get<frmSetContador>();

@@ -1,7 +1,7 @@
 // Loading of the new-folder window: year and month, the type and client lists, the counter.
 #include "forms/frmNuevoInterno.h"
 
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "platform/ado/Recordset.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/NumberFormat.h"
@@ -21,6 +21,8 @@ using platform::ado::Recordset;
 
 namespace {
 
+// The texts the office has always seen and the statements this window sends, kept character
+// for character (odd spellings and spacing included): the tests compare them exactly.
 const QString kTiposQuery =
     QStringLiteral("select tiponro, descripcion from contadortipo order by descripcion");
 
@@ -33,6 +35,9 @@ const QString kClientesQuery =
     QStringLiteral(
         "AND DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) order by "
         "nombre");
+// The counter of a type and year, filled in a step each (two blanks before "where").
+const QString kContadorQuery =
+    QStringLiteral("select numero from contador  where tiponro = %1 and anio = %2");
 
 // The hidden copy of a tax number: its first 15 characters, then without blanks around.
 constexpr qsizetype kCuitLength = 15;
@@ -152,11 +157,11 @@ void frmNuevoInterno::CargarContador() {
             step = 80;
             const std::int32_t anio = anioContadorPara(txtAnio->text(), txtMes->text());
             step = 90;
-            QString sql = QStringLiteral("select numero from contador ");
+            QString sql = kContadorQuery;
             step = 100;
-            sql += QStringLiteral(" where tiponro = ") + QString::number(tipoNro);
+            sql = sql.arg(tipoNro);
             step = 110;
-            sql += QStringLiteral(" and anio = ") + QString::number(anio);
+            sql = sql.arg(anio);
             step = 120;
             basTolvenas::manejo().SQL(sql);
             step = 130;

@@ -1,10 +1,12 @@
 // "Generar": checks the user's choices, composes the folder number and inserts the folder.
 #include "forms/frmNuevoInterno.h"
 
-#include "app/basTolvenas.h"
+#include "forms/NuevoInternoTextos.h"
+#include "forms/basTolvenas.h"
 #include "platform/ado/ErrorNumbers.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Steps.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -13,6 +15,14 @@
 using platform::Error;
 
 namespace {
+
+// The texts the office has always seen and the statements this window sends, kept character
+// for character (odd spellings and spacing included): the tests compare them exactly.
+const QString kSeleccioneCliente = QStringLiteral("debe seleccionar un cliente");
+const QString kTolvenaRepetida = QStringLiteral("Ya existe una tolvena con el número %1.");
+// The folder's insert, completed with the quoted number, the client and the quoted tax number.
+const QString kInsertTolvena =
+    QStringLiteral("insert into tolvenas (Numero, clienteId, clienteCUIT) values (");
 
 // The pieces of `text` between commas; an empty text has none.
 QStringList splitAtCommas(const QString& text) {
@@ -39,14 +49,14 @@ void warn(const QString& text) {
 }  // namespace
 
 void frmNuevoInterno::cmdGenerar_Click() {
-    try {
-        const platform::WaitCursor waiting;
-        controladorGenerarInterno();
-    } catch (...) {
-        const Error error = Error::current();
-        warn(platform::failureReport(
-            error, QStringLiteral("MIRTAX.frmNuevoInterno.cmdGenerar_Click.::"), 20));
-    }
+    platform::handleSteps(
+        [this](int& step) {
+            step = 20;
+            const platform::WaitCursor waiting;
+            controladorGenerarInterno();
+        },
+        platform::showFailure(QStringLiteral("MIRTAX.frmNuevoInterno.cmdGenerar_Click.::"),
+                              platform::MsgIcon::Exclamation));
 }
 
 void frmNuevoInterno::controladorGenerarInterno() {
@@ -57,7 +67,7 @@ void frmNuevoInterno::controladorGenerarInterno() {
                 step = 30;
                 if (cboTipo->currentIndex() == -1) {
                     step = 40;
-                    warn(QStringLiteral("Debe seleccionar un TIPO de operación"));
+                    warn(nuevoInterno::kSeleccioneTipo);
                     return;
                 }
             }
@@ -66,13 +76,13 @@ void frmNuevoInterno::controladorGenerarInterno() {
             step = 90;
             if (!platform::isNumeric(txtAnio->text())) {
                 step = 100;
-                warn(QStringLiteral("Debe ingresar un año valido"));
+                warn(nuevoInterno::kAnioNoValido);
                 return;
             }
             step = 130;
             if (cboClientes->currentIndex() == -1) {
                 step = 140;
-                warn(QStringLiteral("debe seleccionar un cliente"));
+                warn(kSeleccioneCliente);
                 return;
             }
             step = 170;
@@ -124,8 +134,7 @@ void frmNuevoInterno::CrearInternoEnBasedeDatos(const QString& p_Interno, std::i
     platform::withSteps(
         [&](int& step) {
             step = 20;
-            QString sql =
-                QStringLiteral("insert into tolvenas (Numero, clienteId, clienteCUIT) values (");
+            QString sql = kInsertTolvena;
             step = 30;
             sql += QStringLiteral("'") + sqlLiteralText(p_Interno) + QStringLiteral("',");
             step = 40;
@@ -141,9 +150,7 @@ void frmNuevoInterno::CrearInternoEnBasedeDatos(const QString& p_Interno, std::i
                 if (error.number() != platform::ado::kDuplicateKey) {
                     throw;
                 }
-                throw Error(error.number(), error.source(),
-                            QStringLiteral("Ya existe una tolvena con el número ") + p_Interno +
-                                QStringLiteral("."));
+                throw Error(error.number(), error.source(), kTolvenaRepetida.arg(p_Interno));
             }
         },
         [](const Error& error, int step) {

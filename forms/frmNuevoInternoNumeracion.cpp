@@ -1,8 +1,8 @@
 // Number composition: the mask lookup, the counter reservation and the composed number.
 #include "forms/frmNuevoInterno.h"
 
-#include "app/basTolvenas.h"
 #include "forms/MascaraInterno.h"
+#include "forms/basTolvenas.h"
 #include "numbering/Mask.h"
 #include "platform/ado/Command.h"
 #include "platform/core/Conversions.h"

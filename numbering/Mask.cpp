@@ -94,11 +94,12 @@ QString fillMask(const QString& mask, std::int16_t year, std::int16_t month, con
     section.P = findFrom(number, kNumeroSection, 1);
 
     step = 340;
-    section.S = toPosition(section.P + 11);
+    section.S = toPosition(section.P + kNumeroSection.size());
     section.Q = findFrom(number, QStringLiteral("|"), section.S);
 
     step = 350;
-    number = mask.left(toPosition(section.P + 9)) + mask.mid(toPosition(section.Q + 1) - 1);
+    number = mask.left(toPosition(section.P - 1 + kNumero.size())) +
+             mask.mid(toPosition(section.Q + 1) - 1);
 
     step = 360;
     number = replacePlaceholder(number, kMes, platform::formatNumber(month, QStringLiteral("00")));

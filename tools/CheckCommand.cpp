@@ -1,4 +1,5 @@
 // check: the configuration in use and what will hurt, one line per finding with what to do.
+#include "data/Engines.h"
 #include "numbering/Mask.h"
 #include "platform/ado/Provider.h"
 #include "platform/core/Conversions.h"
@@ -85,23 +86,12 @@ bool checkTables(Session& session, Findings& findings) {
     return complete;
 }
 
-QString procedureQuery(const ConfiguredDatabase& database) {
-    if (database.isProvider(QStringLiteral("SQLite"))) {
-        return QStringLiteral(
-            "select count(*) from procedimientos where nombre = 'generarContadorInterno'");
-    }
-    if (database.isProvider(QStringLiteral("PostgreSQL"))) {
-        return QStringLiteral(
-            "select count(*) from pg_proc where proname = 'generarcontadorinterno'");
-    }
-    return QStringLiteral(
-        "select count(*) from sys.procedures where name = 'generarContadorInterno'");
-}
-
 void checkProcedure(const ConfiguredDatabase& database, Session& session, Findings& findings) {
+    const data::Engine* engine =
+        data::findEngine(platform::ado::ConnectionString(database.connectionString));
     bool present = false;
     try {
-        present = countOf(session, procedureQuery(database)) > 0;
+        present = engine != nullptr && countOf(session, engine->procedureQuery) > 0;
     } catch (const platform::Error&) {
     }
     if (!present) {

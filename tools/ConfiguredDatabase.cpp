@@ -33,8 +33,4 @@ QString ConfiguredDatabase::origin() const {
                                    : QDir::toNativeSeparators(parameterFile);
 }
 
-bool ConfiguredDatabase::isProvider(const QString& name) const {
-    return provider.compare(name, Qt::CaseInsensitive) == 0;
-}
-
 }  // namespace tools

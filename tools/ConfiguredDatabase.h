@@ -15,7 +15,6 @@ struct ConfiguredDatabase {
 
     // Where the configuration comes from, for a person: the file, or the embedded default.
     QString origin() const;
-    bool isProvider(const QString& name) const;
 };
 
 }  // namespace tools

@@ -39,10 +39,6 @@ std::optional<std::int32_t> storedCounter(platform::ado::Session& session, std::
     return platform::toLong(rows->value(0));
 }
 
-}  // namespace tools
-
-namespace tools {
-
 QString printable(const QString& text) {
     QString shown;
     for (const QChar c : text) {

@@ -26,10 +26,6 @@ QList<OperationType> operationTypes(platform::ado::Session& session);
 std::optional<std::int32_t> storedCounter(platform::ado::Session& session, std::int64_t tiponro,
                                           std::int32_t anio);
 
-}  // namespace tools
-
-namespace tools {
-
 // `text` for a line of output: every control character shown as \xNN.
 QString printable(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "platform/ado/Command.h"
 
+#include "platform/ado/Errors.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
 

@@ -1,5 +1,6 @@
 #include "platform/ado/Connection.h"
 
+#include "platform/ado/Errors.h"
 #include "platform/core/Error.h"
 
 namespace platform::ado {

@@ -1,5 +1,7 @@
 #include "platform/ado/Recordset.h"
 
+#include "platform/ado/Errors.h"
+
 #include "platform/core/Error.h"
 
 namespace platform::ado {
@@ -7,28 +9,6 @@ namespace platform::ado {
 namespace {
 const QString kSource = QStringLiteral("ADODB.Recordset");
 }
-
-namespace errors {
-
-Error itemNotFound(const QString& source) {
-    return Error(kItemNotFound, source,
-                 QStringLiteral("No se encontró el elemento en la colección que corresponde con "
-                                "el nombre o el ordinal solicitado."));
-}
-
-Error noCurrentRecord(const QString& source) {
-    return Error(kNoCurrentRecord, source,
-                 QStringLiteral("BOF o EOF es True, o el registro actual se eliminó; la "
-                                "operación solicitada requiere un registro actual."));
-}
-
-Error objectClosed(const QString& source) {
-    return Error(
-        kObjectClosed, source,
-        QStringLiteral("No se permite realizar esta operación si el objeto está cerrado."));
-}
-
-}  // namespace errors
 
 MemoryRows::MemoryRows(QStringList fields, QVector<QVariantList> rows)
     : fields_(std::move(fields)), rows_(std::move(rows)) {}

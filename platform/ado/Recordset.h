@@ -63,15 +63,4 @@ class Recordset : public ComObject {
     std::unique_ptr<RowSource> rows_;
 };
 
-// Errors a record set raises, with the numbers and texts the program's callers saw.
-namespace errors {
-inline constexpr std::int32_t kItemNotFound = 3265;
-inline constexpr std::int32_t kNoCurrentRecord = 3021;
-inline constexpr std::int32_t kObjectClosed = 3704;
-
-Error itemNotFound(const QString& source);
-Error noCurrentRecord(const QString& source);
-Error objectClosed(const QString& source);
-}  // namespace errors
-
 }  // namespace platform::ado

@@ -290,10 +290,6 @@ QString concatText(const QVariant& value) {
     return isNull(value) ? QString() : toText(value);
 }
 
-}  // namespace platform
-
-namespace platform {
-
 QString trimBlanks(const QString& text) {
     qsizetype start = 0;
     qsizetype end = text.size();

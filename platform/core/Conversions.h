@@ -28,10 +28,6 @@ QString concatText(const QVariant& value);
 // True for a Null (or invalid) value.
 bool isNull(const QVariant& value);
 
-}  // namespace platform
-
-namespace platform {
-
 // `text` without the blanks (space characters) at its start and end; other white space stays.
 QString trimBlanks(const QString& text);
 

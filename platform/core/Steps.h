@@ -6,11 +6,17 @@
 
 namespace platform {
 
-// A routine with numbered steps: `body(step)` sets `step` before each statement; any
-// failure leaves through `wrap(error, step)`, which builds the error passed on to the caller.
+// The one way a routine passes a failure on: its body runs inside withSteps and sets `step`
+// before each numbered statement; any failure leaves through `wrap(error, step)`, which builds
+// the error raised to the caller (its number, a source naming the routine, the description
+// with the step). A routine that numbers no steps leaves `step` at 0, or its wrap writes the
+// routine's one fixed line. No routine catches only to rethrow, or counts steps by hand.
 //
 //   return withSteps([&](int& step) { step = 20; ...; step = 30; ... },
 //                    [](const Error& e, int step) { return Error(kPassOn, ..., ...); });
+//
+// An event handler that shows the failure itself instead of passing it on uses handleSteps,
+// with showFailure (platform/ui/Guard.h) for the usual box.
 template <typename Body, typename Wrap>
 decltype(auto) withSteps(Body&& body, Wrap&& wrap) {
     int step = 0;
@@ -18,6 +24,18 @@ decltype(auto) withSteps(Body&& body, Wrap&& wrap) {
         return std::forward<Body>(body)(step);
     } catch (...) {
         throw std::forward<Wrap>(wrap)(Error::current(), step);
+    }
+}
+
+// Like withSteps for a routine that ends a failure itself: `handle(error, step)` runs (it
+// shows the failure) and nothing is raised.
+template <typename Body, typename Handle>
+void handleSteps(Body&& body, Handle&& handle) {
+    int step = 0;
+    try {
+        std::forward<Body>(body)(step);
+    } catch (...) {
+        std::forward<Handle>(handle)(Error::current(), step);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/core/Error.h"
+#include "platform/core/Steps.h"
+#include "platform/ui/Seams.h"
 
 #include <functional>
 
@@ -13,6 +15,14 @@ void guard(const std::function<void()>& handler);
 // The report of an error that no routine trapped: a box with its number and description,
 // then the program ends with status 2.
 void reportUnhandled(const Error& error);
+
+// The `handle` of handleSteps for a routine that shows its own failure: a box with
+// failureReport's text (the description, then `location`, the source and the step).
+inline auto showFailure(const QString& location, MsgIcon icon) {
+    return [location, icon](const Error& error, int step) {
+        MsgBox(failureReport(error, location, step), icon);
+    };
+}
 
 // A slot that runs `handler` of `object` through the guard.
 template <typename Object>

@@ -11,10 +11,12 @@ namespace platform {
 enum class MsgIcon { None, Exclamation, Critical };
 
 // How a run ends: a folder was created, the user left, or an error no routine handled;
-// 4: a folder was created but its number could not be written to standard output.
+// 3: there was no display to open the window on; 4: a folder was created but its number could
+// not be written to standard output.
 inline constexpr int kExitCreated = 0;
 inline constexpr int kExitCancelled = 1;
 inline constexpr int kExitUnhandledError = 2;
+inline constexpr int kExitNoDisplay = 3;
 inline constexpr int kExitNumberNotWritten = 4;
 
 class Seams {

@@ -7,13 +7,14 @@
 #include "data/Component.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Offscreen.h"
 #include "support/RecordingSeams.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication app(argc, argv);
     const int folders = QApplication::arguments().value(1).toInt();
     data::registerComponent();

@@ -6,13 +6,14 @@
 #include "data/Component.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Offscreen.h"
 #include "support/RecordingSeams.h"
 
 #include <QApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatform();
     QApplication app(argc, argv);
     data::registerComponent();
     RecordingSeams seams;

@@ -1,14 +1,14 @@
 // The whole program on a real database: start-up through the component, the window's loaders,
 // "Generar", the two dialogs, and data that tries to break out of its SQL literals.
-#include "TestDatabase.h"
 #include "app/Program.h"
-#include "app/basTolvenas.h"
 #include "data/Component.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmConfigAutonumerico.h"
 #include "forms/frmNuevoInterno.h"
 #include "forms/frmSetContador.h"
 #include "platform/ado/Provider.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/BackendTest.h"
 #include "support/RecordingSeams.h"
 
 #include <QBuffer>
@@ -20,12 +20,12 @@
 
 namespace {
 
-class EndToEnd : public ::testing::TestWithParam<Backend> {
+class EndToEnd : public BackendTest {
   protected:
     void SetUp() override {
-        db = TestDatabase::create(GetParam());
-        if (!db) {
-            GTEST_SKIP() << backendName(GetParam()) << " is not available";
+        BackendTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         const QString parameters = writeParameterFile(dir.path(), db->connectionString());
         qputenv("DAM_PARAMETERS", parameters.toUtf8());
@@ -104,7 +104,6 @@ class EndToEnd : public ::testing::TestWithParam<Backend> {
     int counters() const { return db->scalar("select count(*) from contador").toInt(); }
 
     QTemporaryDir dir;
-    std::unique_ptr<TestDatabase> db;
     RecordingSeams seams;
 };
 
@@ -412,10 +411,6 @@ TEST_P(EndToEnd, ADatabaseHeldByAnotherWorkstationSaysSoAndSpendsNothing) {
     EXPECT_TRUE(seams.ends.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, EndToEnd,
-                         ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<Backend>& info) {
-                             return std::string(backendName(info.param));
-                         });
+INSTANTIATE_ON_BACKENDS(EndToEnd, kBackends);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The program itself, started as a script would start it, on a virtual display that xdotool
 // drives: a folder is created and its number must reach standard output, or the caller must
 // learn that it did not.
-#include "TestDatabase.h"
+#include "support/TestDatabase.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -66,15 +66,7 @@ class Executable : public ::testing::Test {
             GTEST_SKIP() << "Xvfb and xdotool are needed";
         }
         db = TestDatabase::create(Backend::SQLite);
-        db->execute("insert into contadortipo (tiponro, descripcion) values (1, 'IVA')");
-        db->execute(
-            "insert into tablasistema (propiedad, valor) values ('mascara_interno', "
-            "'##tipo##-##numero##|0000|')");
-        db->execute(
-            "insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
-            "values (1, '20-1', 'Uno')");
-        db->execute(
-            "insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) values (1, 2)");
+        seedWindowData(*db, "##tipo##-##numero##|0000|");
         parameters = writeParameterFile(dir.path(), db->connectionString());
     }
 

@@ -1,9 +1,9 @@
 // Folder creation while the database goes away, and a workstation killed mid-reservation.
-#include "FaultyProvider.h"
-#include "TestDatabase.h"
 #include "app/Program.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/BackendTest.h"
+#include "support/FaultyProvider.h"
 #include "support/RecordingSeams.h"
 
 #include <QFile>
@@ -16,22 +16,14 @@
 
 namespace {
 
-class Faults : public ::testing::TestWithParam<Backend> {
+class Faults : public BackendTest {
   protected:
     void SetUp() override {
-        db = TestDatabase::create(GetParam());
-        if (!db) {
-            GTEST_SKIP() << backendName(GetParam()) << " is not available";
+        BackendTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        db->execute("insert into contadortipo (tiponro, descripcion) values (1, 'IVA')");
-        db->execute(
-            "insert into tablasistema (propiedad, valor) values ('mascara_interno', "
-            "'##tipo##-##numero##|0000|')");
-        db->execute(
-            "insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
-            "values (1, '20-1', 'Uno')");
-        db->execute(
-            "insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) values (1, 2)");
+        seedWindowData(*db, "##tipo##-##numero##|0000|");
         platform::ado::registerProvider("Faulty", provider);
         platform::Instances::reset();
     }
@@ -64,7 +56,6 @@ class Faults : public ::testing::TestWithParam<Backend> {
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<TestDatabase> db;
     std::shared_ptr<FaultyProvider> provider = std::make_shared<FaultyProvider>();
     RecordingSeams seams;
 };
@@ -125,10 +116,7 @@ TEST_P(Faults, DatabaseGoingAwayAtEachStepIsReportedAndTheWindowStaysUsable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Faults, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<Backend>& info) {
-                             return std::string(backendName(info.param));
-                         });
+INSTANTIATE_ON_BACKENDS(Faults, kBackends);
 
 class SqliteFaults : public Faults {};
 
@@ -179,9 +167,7 @@ TEST_P(SqliteFaults, KilledWorkstationLeavesASoundFileAndItsLastCounter) {
     EXPECT_TRUE(stored == highest || stored == highest + 1) << stored << " after " << highest;
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, SqliteFaults, ::testing::Values(Backend::SQLite),
-                         [](const ::testing::TestParamInfo<Backend>& info) {
-                             return std::string(backendName(info.param));
-                         });
+constexpr Backend kSqliteOnly[] = {Backend::SQLite};
+INSTANTIATE_ON_BACKENDS(SqliteFaults, kSqliteOnly);
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "support/BackendTest.h"
 
 #include <QFile>
 #include <QProcess>
@@ -11,25 +11,12 @@ namespace {
 constexpr int kWorkers = 8;
 constexpr int kFoldersEach = 250;
 
-class Load : public ::testing::TestWithParam<Backend> {};
+class Load : public BackendTest {};
 
 // Eight workstations creating folders at once through the program's own path: every folder
 // gets a number of its own and no counter value is lost.
 TEST_P(Load, EightWorkstationsNeverShareANumber) {
-    auto db = TestDatabase::create(GetParam());
-    if (!db) {
-        GTEST_SKIP() << backendName(GetParam()) << " is not available";
-    }
-    db->execute("insert into contadortipo (tiponro, descripcion) values (1, 'IVA')");
-    db->execute(
-        "insert into tablasistema (propiedad, valor) values ('mascara_interno', "
-        "'##tipo##-##aniolargo##-##numero##|0000|')");
-    db->execute(
-        "insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
-        "values (1, '20-1', 'Uno'), (2, '20-2', 'Dos'), (3, '20-3', 'Tres')");
-    db->execute(
-        "insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) "
-        "values (1, 2), (2, 2), (3, 2)");
+    seedWindowData(*db, "##tipo##-##aniolargo##-##numero##|0000|", {"Uno", "Dos", "Tres"});
 
     QTemporaryDir dir;
     const QString parameters = writeParameterFile(dir.path(), db->connectionString());
@@ -55,9 +42,6 @@ TEST_P(Load, EightWorkstationsNeverShareANumber) {
     EXPECT_EQ(db->scalar("select numero from contador where tiponro = 1").toInt(), total);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Load, ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<Backend>& info) {
-                             return std::string(backendName(info.param));
-                         });
+INSTANTIATE_ON_BACKENDS(Load, kBackends);
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "app/Program.h"
-#include "app/basTolvenas.h"
-#include "app/frmTolvenas.h"
 #include "data/Component.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
+#include "forms/frmTolvenas.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/WindowFixture.h"
 
@@ -112,7 +112,8 @@ TEST_F(Startup, CrearReplacesTheHandlerWithoutReloadingTheOpenWindow) {
 
 TEST_F(Startup, ReportsTheCreatedNumberOnlyWhenAFolderWasCreated) {
     platform::Instances::get<frmNuevoInterno>().setNumeroInterno("IVA-2026-0007");
-    for (const int status : {platform::kExitCreated, platform::kExitCancelled, 2}) {
+    for (const int status :
+         {platform::kExitCreated, platform::kExitCancelled, platform::kExitUnhandledError}) {
         QBuffer out;
         QBuffer err;
         out.open(QIODevice::WriteOnly);

@@ -1,4 +1,3 @@
-#include "BackendTest.h"
 #include "data/Component.h"
 #include "data/DAMMain.h"
 #include "data/ParameterFile.h"
@@ -7,6 +6,7 @@
 #include "data/clManejo.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/QtSqlSession.h"
+#include "support/BackendTest.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -60,7 +60,7 @@ class DatabaseHandler : public BackendTest {
 
     std::unique_ptr<data::clManejo> handler;
 };
-INSTANTIATE_FOR_BACKENDS(DatabaseHandler);
+INSTANTIATE_ON_BACKENDS(DatabaseHandler, kBackends);
 
 TEST_P(DatabaseHandler, CrearRsIsTrueOnlyWithARowAndReadsFieldsInAnyCase) {
     db->execute("insert into contadortipo (tiponro, descripcion) values (2, 'IVA'), (3, NULL)");

@@ -1,7 +1,7 @@
-#include "TestDatabase.h"
 #include "data/clManejo.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/ErrorNumbers.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 

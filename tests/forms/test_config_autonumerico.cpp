@@ -1,8 +1,9 @@
 #include "Statements.h"
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmConfigAutonumerico.h"
 #include "platform/core/Error.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Keys.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -28,26 +29,6 @@ const QString kNotFoundBox =
     kNotFound + QStringLiteral(
                     " linea 80\r\n\r\nMIRTAX.frmConfigurarInternoAutonumerico.cargarMascara.::"
                     "mirtax.getMascaraNumeroInterno.global [Obtener Mascara] linea 0");
-
-QString insertOf(const QString& mask) {
-    return QStringLiteral("insert into tablasistema (valor,propiedad) values ('") + mask +
-           QStringLiteral("','mascara_interno')");
-}
-
-QString updateOf(const QString& mask) {
-    return QStringLiteral("update tablasistema set valor = '") + mask +
-           QStringLiteral("' where propiedad = 'mascara_interno'");
-}
-
-void pressEscape(QWidget& target) {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&target, &escape);
-}
-
-void activateAgain(QWidget& window) {
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&window, &activate);
-}
 
 class ConfigAutonumericoTest : public WindowFixture {
   protected:
@@ -240,26 +221,29 @@ TEST_P(MaskStore, StoresTheConfirmedTextAndCloses) {
 INSTANTIATE_TEST_SUITE_P(
     ConfigAutonumerico, MaskStore,
     ::testing::Values(
-        StoreCase{"EmptyBecomesDefaultInserted", std::nullopt, QString(), insertOf(kDefault),
-                  kDefault},
+        StoreCase{"EmptyBecomesDefaultInserted", std::nullopt, QString(),
+                  statements::mascaraInsert(kDefault), kDefault},
         StoreCase{"BlanksBecomeDefaultUpdated", QStringLiteral("##numero##|0|"),
-                  QStringLiteral("   "), updateOf(kDefault), kDefault},
+                  QStringLiteral("   "), statements::mascaraUpdate(kDefault), kDefault},
         StoreCase{"ApostropheStoredAsBlank", QStringLiteral("##numero##|0|"),
                   QStringLiteral("##anio##'##numero##|000|"),
-                  updateOf(QStringLiteral("##anio## ##numero##|000|")),
+                  statements::mascaraUpdate(QStringLiteral("##anio## ##numero##|000|")),
                   QStringLiteral("##anio##'##numero##|000|")},
         StoreCase{"BlanksAroundKept", QStringLiteral("##numero##|0|"),
                   QStringLiteral(" ##anio##/##numero##|000| "),
-                  updateOf(QStringLiteral(" ##anio##/##numero##|000| ")),
+                  statements::mascaraUpdate(QStringLiteral(" ##anio##/##numero##|000| ")),
                   QStringLiteral(" ##anio##/##numero##|000| ")},
         StoreCase{"NoCheckOfTheFormat", std::nullopt, QStringLiteral("sin numero"),
-                  insertOf(QStringLiteral("sin numero")), QStringLiteral("sin numero")},
+                  statements::mascaraInsert(QStringLiteral("sin numero")),
+                  QStringLiteral("sin numero")},
         StoreCase{"NullRowUpdated", QVariant(), QStringLiteral("##numero##|0|"),
-                  updateOf(QStringLiteral("##numero##|0|")), QStringLiteral("##numero##|0|")},
+                  statements::mascaraUpdate(QStringLiteral("##numero##|0|")),
+                  QStringLiteral("##numero##|0|")},
         StoreCase{"BlankRowUpdated", QStringLiteral("  "), QStringLiteral("##numero##|0|"),
-                  updateOf(QStringLiteral("##numero##|0|")), QStringLiteral("##numero##|0|")},
+                  statements::mascaraUpdate(QStringLiteral("##numero##|0|")),
+                  QStringLiteral("##numero##|0|")},
         StoreCase{"MissingMaskThenDesignTextInserted", std::nullopt, std::nullopt,
-                  insertOf(kDesignText), kDesignText}),
+                  statements::mascaraInsert(kDesignText), kDesignText}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StoreFailure {

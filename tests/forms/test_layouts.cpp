@@ -2,6 +2,7 @@
 #include "forms/layouts/NuevoInternoLayout.h"
 #include "forms/layouts/SetContadorLayout.h"
 #include "forms/layouts/TolvenasLayout.h"
+#include "support/Keys.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -31,7 +32,7 @@ std::string rectText(const QRect& rect) {
                    .arg(rect.height()));
 }
 
-// The kind of a control, in the words of the window tables.
+// The kind of a control, as the expected layouts below name it.
 std::string kindOf(const QWidget& control) {
     if (qobject_cast<const QPushButton*>(&control) != nullptr) {
         return "command button";
@@ -137,10 +138,7 @@ void showAndSettle(QWidget& window) {
 void pressKey(int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
     ASSERT_NE(target, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(target, &release);
+    ::pressKey(*target, key, text, modifiers);
 }
 
 void pressTab() {

@@ -1,7 +1,8 @@
 #include "Statements.h"
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/ExpectError.h"
 #include "support/WindowFixture.h"
 
 #include <QDate>
@@ -13,8 +14,7 @@ namespace {
 const QStringList kTipoFields = {QStringLiteral("tiponro"), QStringLiteral("descripcion")};
 const QStringList kClienteFields = {QStringLiteral("generadorid"),
                                     QStringLiteral("Documento_Numero"), QStringLiteral("NOMBRE")};
-const QString kContadorQuery =
-    QStringLiteral("select numero from contador  where tiponro = 3 and anio = 26");
+const QString kContadorQuery = statements::contadorVentana(3, 26);
 
 QStringList entries(const QComboBox& combo) {
     QStringList texts;
@@ -27,16 +27,6 @@ QStringList entries(const QComboBox& combo) {
 class Carga : public WindowFixture {
   protected:
     frmNuevoInterno& form() { return platform::Instances::get<frmNuevoInterno>(); }
-
-    platform::Error failureOf(const std::function<void()>& routine) {
-        try {
-            routine();
-        } catch (const platform::Error& e) {
-            return e;
-        }
-        ADD_FAILURE() << "no failure";
-        return platform::Error(0, {}, {});
-    }
 
     // Types 3 "IVA" and 1 "Ganancias" loaded, the first selected, year 26.
     void selectType() {
@@ -128,13 +118,13 @@ TEST_F(Carga, ClientsLoaderClearsItsListsEvenWithoutRows) {
 
 TEST_F(Carga, ClientsLoaderPassesFailuresOnFromStep0) {
     handler->failQueries = databaseError(QStringLiteral("sin permiso"));
-    platform::Error e = failureOf([this] { form().controladorCargarClientes(); });
+    platform::Error e = expectError([this] { form().controladorCargarClientes(); });
     EXPECT_EQ(e.number(), platform::kPassOn);
     EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.controladorCargarClientes.::Base"));
     EXPECT_EQ(e.description(), QStringLiteral("sin permiso linea 0"));
 
     basTolvenas::oManejo.reset();
-    e = failureOf([this] { form().controladorCargarClientes(); });
+    e = expectError([this] { form().controladorCargarClientes(); });
     EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.controladorCargarClientes.::Tolvenas"));
     EXPECT_EQ(e.description(),
               QStringLiteral("Variable de objeto o bloque With no establecido linea 0"));
@@ -184,9 +174,7 @@ TEST_F(Carga, CounterIsTheOneOfTheCounterYearTheStoredMaskDerives) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mask.toStdString());
         handler->answerExactly(statements::kMascara, !c.mask.isEmpty(), {"valor"}, {{c.mask}});
-        const QString query =
-            QStringLiteral("select numero from contador  where tiponro = 3 and anio = %1")
-                .arg(c.anio);
+        const QString query = statements::contadorVentana(3, c.anio);
         handler->answer(query, {"numero"}, {{41}});
         form().CargarContador();
         EXPECT_EQ(handler->queries.last(), query);
@@ -198,8 +186,7 @@ TEST_F(Carga, CounterWithoutTypesAsksForMinusOneAndWithoutSelectionDoesNothing) 
     form().CargaDatosFormulario();
     form().txtAnio->setText(QStringLiteral("26"));
     form().CargarContador();
-    EXPECT_EQ(handler->queries.last(),
-              QStringLiteral("select numero from contador  where tiponro = -1 and anio = 26"));
+    EXPECT_EQ(handler->queries.last(), statements::contadorVentana(-1, 26));
     EXPECT_EQ(form().lbContador->text(), QStringLiteral("000000"));
 
     selectType();
@@ -260,7 +247,7 @@ TEST_F(Carga, CounterFailuresPassOnWithTheirStepAndKeepTheLabel) {
         form().lbContador->setText(QStringLiteral("anterior"));
         c.arrange(form(), *handler);
 
-        const platform::Error e = failureOf([this] { form().CargarContador(); });
+        const platform::Error e = expectError([this] { form().CargarContador(); });
         EXPECT_EQ(e.number(), platform::kPassOn);
         EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.cargarContador.::") + c.source);
         EXPECT_EQ(e.description(), c.description);

@@ -165,8 +165,7 @@ TEST_F(Clientes, TypingAnEntrysExactTextSelectsTheFirstSuchEntry) {
     form().cmdGenerar->click();
     EXPECT_TRUE(seams.boxes.empty());
     EXPECT_EQ(handler->executions.value(0),
-              QStringLiteral("insert into tolvenas (Numero, clienteId, clienteCUIT) values "
-                             "('IVA-0001',14,'20-12345678-9')"));
+              statements::kTolvenaInsert + QStringLiteral("'IVA-0001',14,'20-12345678-9')"));
 }
 
 TEST_F(Clientes, TypingShowsTheEntriesHoldingEveryWordInListOrder) {
@@ -205,8 +204,7 @@ TEST_F(Clientes, DownAndEnterPickTheHighlightedEntry) {
 
     form().cmdGenerar->click();
     EXPECT_EQ(handler->executions.value(0),
-              QStringLiteral("insert into tolvenas (Numero, clienteId, clienteCUIT) values "
-                             "('IVA-0001',13,'30-71234567-0')"));
+              statements::kTolvenaInsert + QStringLiteral("'IVA-0001',13,'30-71234567-0')"));
     expectListsUntouched();
 }
 

@@ -1,28 +1,16 @@
 #include "Statements.h"
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmConfigAutonumerico.h"
 #include "forms/frmNuevoInterno.h"
 #include "forms/frmSetContador.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Keys.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
 namespace {
-
-QString counterQuery(int tipoNro, int anio) {
-    return QStringLiteral("select numero from contador  where tiponro = %1 and anio = %2")
-        .arg(tipoNro)
-        .arg(anio);
-}
-
-void pressKey(QWidget& widget, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(&widget, &release);
-}
 
 class Eventos : public WindowFixture {
   protected:
@@ -82,18 +70,19 @@ TEST_F(Eventos, ArrowKeyOnTheTypeListRefreshesTheCounterOnClickAndKeyUp) {
     answerTypes();
     open();
     form().txtAnio->setText(QStringLiteral("26"));
-    handler->answer(counterQuery(3, 26), {"numero"}, {{42}});
-    handler->answer(counterQuery(1, 26), {"numero"}, {{7}});
+    handler->answer(statements::contadorVentana(3, 26), {"numero"}, {{42}});
+    handler->answer(statements::contadorVentana(1, 26), {"numero"}, {{7}});
     handler->queries.clear();
 
     form().cboTipo->setFocus();
     pressKey(*form().cboTipo, Qt::Key_Down);
-    EXPECT_EQ(handler->queries, QStringList({statements::kMascara, counterQuery(3, 26),
-                                             statements::kMascara, counterQuery(3, 26)}));
+    EXPECT_EQ(handler->queries,
+              QStringList({statements::kMascara, statements::contadorVentana(3, 26),
+                           statements::kMascara, statements::contadorVentana(3, 26)}));
     EXPECT_EQ(form().lbContador->text(), QStringLiteral("000042"));
 
     pressKey(*form().cboTipo, Qt::Key_Down);
-    EXPECT_EQ(handler->queries.last(), counterQuery(1, 26));
+    EXPECT_EQ(handler->queries.last(), statements::contadorVentana(1, 26));
     EXPECT_EQ(form().lbContador->text(), QStringLiteral("000007"));
 }
 
@@ -102,7 +91,7 @@ TEST_F(Eventos, CounterFailureOnTypeChangeIsShownAndTheWindowStaysOpen) {
     answerClients();
     open();
     form().txtAnio->setText(QStringLiteral("26"));
-    handler->answer(counterQuery(3, 26), {"numero"}, {{42}});
+    handler->answer(statements::contadorVentana(3, 26), {"numero"}, {{42}});
     form().cboTipo->setCurrentIndex(0);
     emit form().cboTipo->activated(0);
     ASSERT_EQ(form().lbContador->text(), QStringLiteral("000042"));
@@ -134,7 +123,7 @@ TEST_F(Eventos, CounterFailureOnTypeChangeIsShownAndTheWindowStaysOpen) {
 
     // Once the year is mended the window goes on as usual.
     form().txtAnio->setText(QStringLiteral("26"));
-    handler->answer(counterQuery(1, 26), {"numero"}, {{7}});
+    handler->answer(statements::contadorVentana(1, 26), {"numero"}, {{7}});
     form().cboTipo->setCurrentIndex(1);
     emit form().cboTipo->activated(1);
     EXPECT_EQ(form().lbContador->text(), QStringLiteral("000007"));
@@ -194,7 +183,9 @@ TEST_F(Eventos, SetHandsYearAndTypeToTheCounterDialogAndRefreshesAfterIt) {
     form().cboTipo->setCurrentIndex(1);
     form().cboClientes->setCurrentIndex(1);
     form().txtAnio->setText(QStringLiteral("26"));
-    seams.onModal = [this](QDialog&) { handler->answer(counterQuery(1, 26), {"numero"}, {{77}}); };
+    seams.onModal = [this](QDialog&) {
+        handler->answer(statements::contadorVentana(1, 26), {"numero"}, {{77}});
+    };
 
     form().cmdSet->click();
     ASSERT_EQ(seams.modals.size(), 1u);
@@ -202,7 +193,7 @@ TEST_F(Eventos, SetHandsYearAndTypeToTheCounterDialogAndRefreshesAfterIt) {
     EXPECT_EQ(seams.modals[0], &dialogo);
     EXPECT_EQ(dialogo.Anio, 26);
     EXPECT_EQ(dialogo.tipoNro, 1);
-    EXPECT_EQ(handler->queries.last(), counterQuery(1, 26));
+    EXPECT_EQ(handler->queries.last(), statements::contadorVentana(1, 26));
     EXPECT_EQ(form().lbContador->text(), QStringLiteral("000077"));
 
     settle();
@@ -217,7 +208,7 @@ TEST_F(Eventos, SetWithoutTypesUsesMinusOne) {
     form().cmdSet->click();
     ASSERT_EQ(seams.modals.size(), 1u);
     EXPECT_EQ(platform::Instances::get<frmSetContador>().tipoNro, -1);
-    EXPECT_EQ(handler->queries.last(), counterQuery(-1, 26));
+    EXPECT_EQ(handler->queries.last(), statements::contadorVentana(-1, 26));
     EXPECT_TRUE(seams.boxes.empty());
 }
 

@@ -1,5 +1,5 @@
 #include "Statements.h"
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ado/ErrorNumbers.h"
 #include "platform/ui/SingleInstance.h"
@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kInsert =
-    QStringLiteral("insert into tolvenas (Numero, clienteId, clienteCUIT) values (");
 const QString kButton = QStringLiteral(
     "\r\n\r\nMIRTAX.frmNuevoInterno.cmdGenerar_Click.::"
     "MIRTAX.frmNuevoInterno.controladorGenerarInterno.::L:");
@@ -176,7 +174,7 @@ TEST_F(Generar, PressingAgainAfterARefusedInsertTakesANewCounter) {
 
     EXPECT_EQ(provider->calls.size(), 2);
     EXPECT_EQ(handler->executions.last(),
-              kInsert + QStringLiteral("'IVA-2603/0002',123,'20-12345678-9')"));
+              statements::kTolvenaInsert + QStringLiteral("'IVA-2603/0002',123,'20-12345678-9')"));
     EXPECT_EQ(form().NumeroInterno(), QStringLiteral("IVA-2603/0002"));
     EXPECT_EQ(seams.ends, std::vector<int>({0}));
 }
@@ -196,7 +194,7 @@ TEST_P(GenerarExito, InsertsOneFolderAndEndsTheProgram) {
     open(GetParam().types, GetParam().client);
     form().cmdGenerar->click();
 
-    EXPECT_EQ(handler->executions, QStringList({kInsert + GetParam().insert}));
+    EXPECT_EQ(handler->executions, QStringList({statements::kTolvenaInsert + GetParam().insert}));
     ASSERT_EQ(provider->calls.size(), 1);
     EXPECT_EQ(provider->calls[0].parameters[0].value, QVariant(GetParam().tipoNro));
     EXPECT_EQ(provider->calls[0].parameters[1].value, QVariant(263));

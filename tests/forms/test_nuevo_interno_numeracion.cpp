@@ -1,8 +1,9 @@
 #include "Statements.h"
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ado/Command.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/ExpectError.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -25,13 +26,7 @@ class Numeracion : public WindowFixture {
     }
 
     platform::Error generateFailure(QString tipoNro = QStringLiteral("2")) {
-        try {
-            generate(14, 3, QStringLiteral("IVA"), tipoNro);
-        } catch (const platform::Error& e) {
-            return e;
-        }
-        ADD_FAILURE() << "no failure";
-        return platform::Error(0, {}, {});
+        return expectError([&] { generate(14, 3, QStringLiteral("IVA"), tipoNro); });
     }
 };
 
@@ -63,45 +58,29 @@ TEST_F(Numeracion, MissingMaskIsReportedFromStep80) {
         handler = std::make_shared<RecordingHandler>();
         basTolvenas::oManejo = handler;
         c.store(*handler);
-        try {
-            form().getMascaraNumeroInterno();
-            ADD_FAILURE() << "no failure";
-        } catch (const platform::Error& e) {
-            EXPECT_EQ(e.number(), platform::kPassOnMask);
-            EXPECT_EQ(e.source(),
-                      QStringLiteral("mirtax.getMascaraNumeroInterno.global [Obtener Mascara]"));
-            EXPECT_EQ(e.description(), kMissingMask + QStringLiteral(" linea 80"));
-        }
+        const platform::Error e = expectError([&] { form().getMascaraNumeroInterno(); });
+        EXPECT_EQ(e.number(), platform::kPassOnMask);
+        EXPECT_EQ(e.source(),
+                  QStringLiteral("mirtax.getMascaraNumeroInterno.global [Obtener Mascara]"));
+        EXPECT_EQ(e.description(), kMissingMask + QStringLiteral(" linea 80"));
     }
 }
 
 TEST_F(Numeracion, MaskLookupFailuresCarryTheirStep) {
     handler->answerExactly(statements::kMascara, true, {QStringLiteral("valor")}, {});
-    try {
-        form().getMascaraNumeroInterno();
-        ADD_FAILURE() << "no failure";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.source(),
-                  QStringLiteral("mirtax.getMascaraNumeroInterno.global [ADODB.Recordset]"));
-        EXPECT_TRUE(e.description().endsWith(QStringLiteral(" linea 50")));
-    }
+    platform::Error e = expectError([&] { form().getMascaraNumeroInterno(); });
+    EXPECT_EQ(e.source(),
+              QStringLiteral("mirtax.getMascaraNumeroInterno.global [ADODB.Recordset]"));
+    EXPECT_TRUE(e.description().endsWith(QStringLiteral(" linea 50")));
 
     handler->failQueries = databaseError(QStringLiteral("sin conexión"));
-    try {
-        form().getMascaraNumeroInterno();
-        ADD_FAILURE() << "no failure";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.source(), QStringLiteral("mirtax.getMascaraNumeroInterno.global [Base]"));
-        EXPECT_EQ(e.description(), QStringLiteral("sin conexión linea 40"));
-    }
+    e = expectError([&] { form().getMascaraNumeroInterno(); });
+    EXPECT_EQ(e.source(), QStringLiteral("mirtax.getMascaraNumeroInterno.global [Base]"));
+    EXPECT_EQ(e.description(), QStringLiteral("sin conexión linea 40"));
 
     basTolvenas::oManejo.reset();
-    try {
-        form().getMascaraNumeroInterno();
-        ADD_FAILURE() << "no failure";
-    } catch (const platform::Error& e) {
-        EXPECT_TRUE(e.description().endsWith(QStringLiteral(" linea 30")));
-    }
+    e = expectError([&] { form().getMascaraNumeroInterno(); });
+    EXPECT_TRUE(e.description().endsWith(QStringLiteral(" linea 30")));
 }
 
 TEST_F(Numeracion, ComposesTheNumberWithAReservedCounter) {
@@ -111,7 +90,7 @@ TEST_F(Numeracion, ComposesTheNumberWithAReservedCounter) {
               QStringLiteral("IVA-2014.03-0015"));
     ASSERT_EQ(provider->calls.size(), 1);
     const auto& call = provider->calls.front();
-    EXPECT_EQ(call.procedure, QStringLiteral("generarContadorInterno"));
+    EXPECT_EQ(call.procedure, statements::kReservarContador);
     ASSERT_EQ(call.parameters.size(), 3);
     EXPECT_EQ(call.parameters[0].name, QStringLiteral("@tiponro"));
     EXPECT_EQ(call.parameters[0].value, QVariant(2));

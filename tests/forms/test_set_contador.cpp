@@ -1,7 +1,9 @@
-#include "app/basTolvenas.h"
+#include "Statements.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmSetContador.h"
 #include "platform/core/Error.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Keys.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -19,22 +21,6 @@ namespace {
 const QString kNotANumber = QStringLiteral("debe ingresar un valor numerico");
 const QString kOutOfRange = QStringLiteral("El contador debe estar entre -2147483648 y 2147483647");
 
-QString queryOf(int tipo, int anio) {
-    return QStringLiteral("select numero from contador where tiponro = %1 and anio = %2")
-        .arg(tipo)
-        .arg(anio);
-}
-
-void pressEscape(QWidget& target) {
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&target, &escape);
-}
-
-void activateAgain(QWidget& window) {
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&window, &activate);
-}
-
 class SetContadorTest : public WindowFixture {
   protected:
     static frmSetContador& dialog() { return platform::Instances::get<frmSetContador>(); }
@@ -42,9 +28,10 @@ class SetContadorTest : public WindowFixture {
     // The counter row of (tipo, anio); nullopt for no row.
     void storeCounter(int tipo, int anio, const std::optional<QVariant>& numero) {
         if (numero) {
-            handler->answer(queryOf(tipo, anio), {QStringLiteral("numero")}, {{*numero}});
+            handler->answer(statements::contadorDialogo(tipo, anio), {QStringLiteral("numero")},
+                            {{*numero}});
         } else {
-            handler->answerExactly(queryOf(tipo, anio), false, {}, {});
+            handler->answerExactly(statements::contadorDialogo(tipo, anio), false, {}, {});
         }
     }
 
@@ -99,7 +86,7 @@ TEST_P(CounterLoad, ShowsTheStoredCounterRoundedDown) {
     storeCounter(c.tipo, 14, c.stored);
 
     EXPECT_EQ(textShownOnOpening(c.tipo, 14), c.shown);
-    EXPECT_EQ(handler->queries, QStringList{queryOf(c.tipo, 14)});
+    EXPECT_EQ(handler->queries, QStringList{statements::contadorDialogo(c.tipo, 14)});
     EXPECT_TRUE(seams.boxes.empty());
 }
 
@@ -142,7 +129,7 @@ TEST_P(CounterLoadFailure, ReachesTheOpenerOnceAndClosesTheDialog) {
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_FALSE(dialog().isCargado());
     EXPECT_EQ(dialog().txtContador->text(), QStringLiteral("0"));
-    EXPECT_EQ(handler->queries, QStringList{queryOf(3, 14)});
+    EXPECT_EQ(handler->queries, QStringList{statements::contadorDialogo(3, 14)});
     EXPECT_TRUE(seams.boxes.empty());
     EXPECT_TRUE(seams.ends.empty());
 }
@@ -151,14 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
     SetContador, CounterLoadFailure,
     ::testing::Values(LoadFailure{"NullNumero",
                                   [](RecordingHandler& h) {
-                                      h.answer(queryOf(3, 14), {QStringLiteral("numero")},
-                                               {{QVariant()}});
+                                      h.answer(statements::contadorDialogo(3, 14),
+                                               {QStringLiteral("numero")}, {{QVariant()}});
                                   },
                                   QStringLiteral("Uso no válido de Null")},
                       LoadFailure{"BeyondThirtyTwoBits",
                                   [](RecordingHandler& h) {
-                                      h.answer(queryOf(3, 14), {QStringLiteral("numero")},
-                                               {{2147483648.0}});
+                                      h.answer(statements::contadorDialogo(3, 14),
+                                               {QStringLiteral("numero")}, {{2147483648.0}});
                                   },
                                   QStringLiteral("Desbordamiento")},
                       LoadFailure{"QueryFails",
@@ -203,39 +190,32 @@ TEST_P(CounterStore, WritesTheTypedValueRoundedDownAndCloses) {
     });
 
     EXPECT_EQ(handler->executions, QStringList{c.executed});
-    EXPECT_EQ(handler->queries, (QStringList{queryOf(c.tipo, 14), queryOf(c.tipo, 14)}));
+    EXPECT_EQ(handler->queries, (QStringList{statements::contadorDialogo(c.tipo, 14),
+                                             statements::contadorDialogo(c.tipo, 14)}));
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_FALSE(dialog().isCargado());
     EXPECT_TRUE(seams.boxes.empty());
 }
 
-QString insertOf(const char* numero, int tipo) {
-    return QStringLiteral("insert into contador (numero , tiponro , anio) values (%1,%2,14)")
-        .arg(QLatin1String(numero))
-        .arg(tipo);
-}
-
-QString updateOf(const char* numero, int tipo) {
-    return QStringLiteral("update contador set numero = %1  where tiponro = %2 and anio = 14")
-        .arg(QLatin1String(numero))
-        .arg(tipo);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     SetContador, CounterStore,
-    ::testing::Values(StoreCase{"Insert", 3, false, "15", insertOf("15", 3)},
-                      StoreCase{"Update", 3, true, "15", updateOf("15", 3)},
-                      StoreCase{"FractionRoundedDown", 3, true, "7.9", updateOf("7", 3)},
-                      StoreCase{"NegativeFractionRoundedDown", 3, true, "-2.5", updateOf("-3", 3)},
-                      StoreCase{"BlanksAround", 3, true, "  15 ", updateOf("15", 3)},
-                      StoreCase{"Grouping", 3, true, "1,234", updateOf("1234", 3)},
-                      StoreCase{"Exponent", 3, true, "1.5E3", updateOf("1500", 3)},
-                      StoreCase{"Zero", 3, true, "0", updateOf("0", 3)},
-                      StoreCase{"MinusZero", 3, true, "-0", updateOf("0", 3)},
-                      StoreCase{"Largest", 3, true, "2147483647.5", updateOf("2147483647", 3)},
-                      StoreCase{"Smallest", 3, false, "-2147483648", insertOf("-2147483648", 3)},
-                      StoreCase{"NoTypesInsert", -1, false, "15", insertOf("15", -1)},
-                      StoreCase{"NoTypesUpdate", -1, true, "15", updateOf("15", -1)}),
+    ::testing::Values(
+        StoreCase{"Insert", 3, false, "15", statements::contadorInsert("15", 3, 14)},
+        StoreCase{"Update", 3, true, "15", statements::contadorUpdate("15", 3, 14)},
+        StoreCase{"FractionRoundedDown", 3, true, "7.9", statements::contadorUpdate("7", 3, 14)},
+        StoreCase{"NegativeFractionRoundedDown", 3, true, "-2.5",
+                  statements::contadorUpdate("-3", 3, 14)},
+        StoreCase{"BlanksAround", 3, true, "  15 ", statements::contadorUpdate("15", 3, 14)},
+        StoreCase{"Grouping", 3, true, "1,234", statements::contadorUpdate("1234", 3, 14)},
+        StoreCase{"Exponent", 3, true, "1.5E3", statements::contadorUpdate("1500", 3, 14)},
+        StoreCase{"Zero", 3, true, "0", statements::contadorUpdate("0", 3, 14)},
+        StoreCase{"MinusZero", 3, true, "-0", statements::contadorUpdate("0", 3, 14)},
+        StoreCase{"Largest", 3, true, "2147483647.5",
+                  statements::contadorUpdate("2147483647", 3, 14)},
+        StoreCase{"Smallest", 3, false, "-2147483648",
+                  statements::contadorInsert("-2147483648", 3, 14)},
+        StoreCase{"NoTypesInsert", -1, false, "15", statements::contadorInsert("15", -1, 14)},
+        StoreCase{"NoTypesUpdate", -1, true, "15", statements::contadorUpdate("15", -1, 14)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CounterNotANumber : public SetContadorTest, public ::testing::WithParamInterface<QString> {};
@@ -249,7 +229,7 @@ TEST_P(CounterNotANumber, WarnsThenClosesWithNothingStored) {
     EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
     EXPECT_FALSE(dialog().isVisible());
     EXPECT_FALSE(dialog().isCargado());
-    EXPECT_EQ(handler->queries, QStringList{queryOf(3, 14)});
+    EXPECT_EQ(handler->queries, QStringList{statements::contadorDialogo(3, 14)});
     EXPECT_TRUE(handler->executions.isEmpty());
 }
 
@@ -273,7 +253,7 @@ TEST_P(CounterOutOfRange, IsRefusedAndTheDialogStaysOpenForCorrection) {
         cargadoAfterRefusal = d.isCargado();
         shownAfterRefusal = d.txtContador->text();
         EXPECT_TRUE(handler->executions.isEmpty());
-        EXPECT_EQ(handler->queries, QStringList{queryOf(3, 14)});
+        EXPECT_EQ(handler->queries, QStringList{statements::contadorDialogo(3, 14)});
 
         d.txtContador->setText(QStringLiteral("21"));
         d.cmdAceptar->click();
@@ -285,7 +265,7 @@ TEST_P(CounterOutOfRange, IsRefusedAndTheDialogStaysOpenForCorrection) {
     ASSERT_EQ(seams.boxes.size(), 1u);
     EXPECT_EQ(seams.boxes[0].text, kOutOfRange);
     EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
-    EXPECT_EQ(handler->executions, QStringList{updateOf("21", 3)});
+    EXPECT_EQ(handler->executions, QStringList{statements::contadorUpdate("21", 3, 14)});
     EXPECT_FALSE(dialog().isVisible());
 }
 
@@ -392,7 +372,8 @@ TEST_P(CounterLeave, StoresNothingAndTheNextOpeningReadsAgain) {
     EXPECT_TRUE(handler->executions.isEmpty());
 
     EXPECT_EQ(textShownOnOpening(5, 14), QStringLiteral("40"));
-    EXPECT_EQ(handler->queries, (QStringList{queryOf(3, 14), queryOf(5, 14)}));
+    EXPECT_EQ(handler->queries, (QStringList{statements::contadorDialogo(3, 14),
+                                             statements::contadorDialogo(5, 14)}));
     EXPECT_TRUE(seams.boxes.empty());
 }
 
@@ -413,7 +394,7 @@ TEST_F(SetContadorTest, ActivatingAgainNeitherReadsNorTouchesTheTypedText) {
     });
 
     EXPECT_EQ(shownAfterActivation, QStringLiteral("77"));
-    EXPECT_EQ(handler->queries, QStringList{queryOf(3, 14)});
+    EXPECT_EQ(handler->queries, QStringList{statements::contadorDialogo(3, 14)});
 }
 
 TEST_F(SetContadorTest, EachOpeningStartsFromTheLaidOutControls) {

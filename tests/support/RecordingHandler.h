@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataAccess.h"
+#include "platform/ado/ErrorNumbers.h"
 #include "platform/core/Error.h"
 
 #include <QMap>
@@ -45,5 +46,5 @@ class RecordingHandler : public data::DbHandler {
 };
 
 inline platform::Error databaseError(const QString& description = QStringLiteral("falla")) {
-    return platform::Error(-2147217900, QStringLiteral("Base"), description);
+    return platform::Error(platform::ado::kDatabaseError, QStringLiteral("Base"), description);
 }

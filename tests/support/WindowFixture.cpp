@@ -1,6 +1,6 @@
 #include "support/WindowFixture.h"
 
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 #include "platform/ado/Provider.h"
 #include "platform/ui/SingleInstance.h"
 

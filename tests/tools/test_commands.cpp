@@ -1,8 +1,8 @@
 // The commands of tolvenas-db on SQLite and PostgreSQL: output and exit status.
-#include "BackendTest.h"
 #include "data/Component.h"
 #include "data/Schema.h"
 #include "platform/ado/Provider.h"
+#include "support/BackendTest.h"
 #include "tools/Commands.h"
 #include "tools/ExitStatus.h"
 
@@ -62,7 +62,7 @@ class Commands : public BackendTest {
 
     static QString twoDigitYear() { return QDate::currentDate().toString("yy"); }
 };
-INSTANTIATE_FOR_BACKENDS(Commands);
+INSTANTIATE_ON_BACKENDS(Commands, kBackends);
 
 TEST_P(Commands, InitAndDemoTwiceChangeNothingTheSecondTime) {
     EXPECT_EQ(run(tools::runInit).status, tools::kAllWell);

@@ -1,10 +1,10 @@
 // The history shows what the program itself did: a folder from "Generar" and a counter set
 // through the counter dialog.
-#include "TestDatabase.h"
 #include "app/Program.h"
 #include "forms/frmNuevoInterno.h"
 #include "forms/frmSetContador.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/BackendTest.h"
 #include "support/RecordingSeams.h"
 #include "tools/Commands.h"
 
@@ -15,12 +15,12 @@
 
 namespace {
 
-class HistoryOfTheProgram : public ::testing::TestWithParam<Backend> {
+class HistoryOfTheProgram : public BackendTest {
   protected:
     void SetUp() override {
-        db = TestDatabase::create(GetParam());
-        if (!db) {
-            GTEST_SKIP() << backendName(GetParam()) << " is not available";
+        BackendTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         qputenv("DAM_PARAMETERS", writeParameterFile(dir.path(), db->connectionString()).toUtf8());
         platform::Instances::reset();
@@ -32,7 +32,6 @@ class HistoryOfTheProgram : public ::testing::TestWithParam<Backend> {
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<TestDatabase> db;
     RecordingSeams seams;
 };
 
@@ -73,10 +72,6 @@ TEST_P(HistoryOfTheProgram, ShowsAGeneratedFolderAndACounterSetInTheDialog) {
     EXPECT_TRUE(lines[2].contains("folder IVA-" + year + "-0042 created"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, HistoryOfTheProgram,
-                         ::testing::Values(Backend::SQLite, Backend::PostgreSQL),
-                         [](const ::testing::TestParamInfo<Backend>& info) {
-                             return std::string(backendName(info.param));
-                         });
+INSTANTIATE_ON_BACKENDS(HistoryOfTheProgram, kBackends);
 
 }  // namespace

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
 
 // A fresh database with the schema for one test, on one of the backends the program supports.
 enum class Backend { SQLite, PostgreSQL };
+
+// The backends a suite runs on (INSTANTIATE_ON_BACKENDS); a new engine adds its line here.
+inline constexpr Backend kBackends[] = {
+    Backend::SQLite,
+    Backend::PostgreSQL,
+};
 
 class TestDatabase {
   public:
@@ -27,6 +34,11 @@ class TestDatabase {
 };
 
 const char* backendName(Backend backend);
+
+// What a run of the window needs: type 1 "IVA", the mask `mascara` and the clients
+// `clientes` (identifiers 1, 2 ..., tax numbers "20-1", "20-2" ..., each authorised).
+void seedWindowData(const TestDatabase& db, const QString& mascara,
+                    const QStringList& clientes = {QStringLiteral("Uno")});
 
 // Writes a parameter file in `folder` that gives the entity INTERNOS `connectionString`;
 // returns its path, for DAM_PARAMETERS.

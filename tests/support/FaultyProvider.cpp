@@ -1,4 +1,4 @@
-#include "FaultyProvider.h"
+#include "support/FaultyProvider.h"
 
 #include "platform/core/Error.h"
 

@@ -1,7 +1,7 @@
-#include "app/frmTolvenas.h"
+#include "forms/frmTolvenas.h"
 
-#include "app/basTolvenas.h"
 #include "data/DataAccess.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/SingleInstance.h"

@@ -17,7 +17,8 @@ class frmTolvenas : public QWidget, public TolvenasLayout {
     void cmdCrear_Click();
 
   private:
-    // Steps 1 to 5 of the set-up; step 6 (hiding this window) belongs to the load step alone.
+    // Creates the manager and the handler of the "INTERNOS" entity, then shows the new-folder
+    // window; hiding this window is left to Form_Load.
     void prepararManejo();
 
     std::shared_ptr<platform::ComObject> oDAM;

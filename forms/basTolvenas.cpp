@@ -1,4 +1,4 @@
-#include "app/basTolvenas.h"
+#include "forms/basTolvenas.h"
 
 namespace basTolvenas {
 

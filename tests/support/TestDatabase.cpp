@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "support/TestDatabase.h"
 
 #include "data/Component.h"
 #include "data/Schema.h"
@@ -98,6 +98,25 @@ int reserveCounter(const QString& connectionString, const QVariant& tiponro, int
         command.CreateParameter(QStringLiteral("@ultimonumero"), adInteger, adParamOutput, 0));
     command.Execute();
     return command.parameters()(QStringLiteral("@ultimonumero")).value.toInt();
+}
+
+void seedWindowData(const TestDatabase& db, const QString& mascara, const QStringList& clientes) {
+    db.execute(QStringLiteral("insert into contadortipo (tiponro, descripcion) values (1, 'IVA')"));
+    db.execute(QStringLiteral("insert into tablasistema (propiedad, valor) values "
+                              "('mascara_interno', '%1')")
+                   .arg(mascara));
+    QStringList agentes;
+    QStringList roles;
+    for (int id = 1; id <= clientes.size(); ++id) {
+        agentes << QStringLiteral("(%1, '20-%1', '%2')").arg(id).arg(clientes[id - 1]);
+        roles << QStringLiteral("(%1, 2)").arg(id);
+    }
+    db.execute(QStringLiteral("insert into DAVOVODEZOVIDA..AGENTES (generadorid, "
+                              "Documento_Numero, NOMBRE) values ") +
+               agentes.join(QStringLiteral(", ")));
+    db.execute(QStringLiteral("insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) "
+                              "values ") +
+               roles.join(QStringLiteral(", ")));
 }
 
 QString writeParameterFile(const QString& folder, const QString& connectionString) {
