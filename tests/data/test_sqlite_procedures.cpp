@@ -1,5 +1,5 @@
 // SQLite keeps procedures as SQL text; a process reads each text once per database file.
-#include "TestDatabase.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
