@@ -37,7 +37,9 @@ const std::vector<Engine>& engines() {
          false,
          QStringLiteral("select count(*) from pg_proc where proname = 'generarcontadorinterno'")},
         {QStringLiteral("ODBC"), OdbcProvider::driver, &OdbcProvider::setUp, &make<OdbcProvider>,
-         nullptr, QStringLiteral("sqlserver.sql"), &sqlServerBatches, QString(), QString(), false},
+         nullptr, QStringLiteral("sqlserver.sql"), &sqlServerBatches, QString(), QString(), false,
+         QStringLiteral(
+             "select count(*) from sys.procedures where name = 'generarContadorInterno'")},
     };
     return all;
 }
