@@ -7,6 +7,11 @@
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
 
+#include <QApplication>
+#include <QFile>
+
+#include <unistd.h>
+
 namespace program {
 
 bool start() {
@@ -34,6 +39,18 @@ int reportResult(int status, QIODevice& out, QIODevice& err) {
 void release() {
     platform::Instances::reset();
     basTolvenas::oManejo.reset();
+}
+
+int run() {
+    const int status = start() ? QApplication::exec() : platform::endStatus();
+    // Unbuffered: a failed write shows at once, not in a flush nobody checks.
+    QFile out;
+    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QFile err;
+    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const int reported = reportResult(status, out, err);
+    release();
+    return reported;
 }
 
 }  // namespace program

@@ -17,4 +17,8 @@ int reportResult(int status, QIODevice& out, QIODevice& err);
 // the application still exists.
 void release();
 
+// The whole run inside an existing application: start-up, the event loop, the report on the
+// standard output and error, and the release. Returns the exit status.
+int run();
+
 }  // namespace program

@@ -4,11 +4,8 @@
 #include "platform/ui/Seams.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include <cstdio>
-
-#include <unistd.h>
 
 namespace {
 bool hasDisplay() {
@@ -32,13 +29,5 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     data::registerComponent();
 
-    const int status = program::start() ? QApplication::exec() : platform::endStatus();
-    // Unbuffered: a failed write shows at once, not in a flush nobody checks.
-    QFile out;
-    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    QFile err;
-    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    const int reported = program::reportResult(status, out, err);
-    program::release();
-    return reported;
+    return program::run();
 }

@@ -4,14 +4,10 @@
 #include "app/Program.h"
 #include "data/Component.h"
 #include "forms/frmNuevoInterno.h"
-#include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
-
-#include <unistd.h>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -33,12 +29,5 @@ int main(int argc, char** argv) {
     });
     person.start(0);
 
-    const int status = program::start() ? QApplication::exec() : platform::endStatus();
-    QFile out;
-    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    QFile err;
-    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    const int reported = program::reportResult(status, out, err);
-    program::release();
-    return reported;
+    return program::run();
 }
