@@ -5,7 +5,6 @@
 #include "Pairing.h"
 #include "Parameters.h"
 #include "Results.h"
-#include "Timing.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -77,23 +76,13 @@ std::map<int, NumberingRates> measureNumberingSideBySide(const QString& paramete
     std::map<int, NumberingRates> byProcesses;
     for (const int processes : kConcurrencies) {
         const int folders = foldersEach(sqlite, processes);
-        std::vector<double> program;
-        std::vector<double> raw;
-        std::vector<double> ratios;
-        runPaired(
-            kNumberingRepetitions,
-            [&] {
-                program.push_back(
-                    measureNumbering(parameters, QStringLiteral("program"), processes, folders)
-                        .foldersPerSecond);
-            },
-            [&] {
-                raw.push_back(
-                    measureNumbering(parameters, QStringLiteral("raw"), processes, folders)
-                        .foldersPerSecond);
-            },
-            [&] { ratios.push_back(program.back() / raw.back()); });
-        byProcesses[processes] = {median(program), median(raw), median(ratios)};
+        const auto rate = [&](const QString& mode) {
+            return measureNumbering(parameters, mode, processes, folders).foldersPerSecond;
+        };
+        const PairedMedians rates = measurePaired(
+            kNumberingRepetitions, [&] { return rate(QStringLiteral("program")); },
+            [&] { return rate(QStringLiteral("raw")); });
+        byProcesses[processes] = {rates.first, rates.second, rates.ratio};
     }
     return byProcesses;
 }

@@ -3,12 +3,11 @@
 #include "ChildProcess.h"
 #include "Pairing.h"
 #include "Spawn.h"
-#include "Timing.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 namespace bench {
 
@@ -32,21 +31,17 @@ FolderFigures measureFolderEndToEnd(const QString& parameterFile, int repetition
     const QString directory = QCoreApplication::applicationDirPath();
     const QStringList floorArguments =
         QStringList{QStringLiteral("folder-floor")} + windowLoadQueries(parameterFile);
-    std::vector<double> programs;
-    std::vector<double> floors;
-    std::vector<double> ratios;
-    runPaired(
+    const PairedMedians figures = measurePaired(
         repetitions,
         [&] {
-            programs.push_back(secondsToFolder(directory + QStringLiteral("/tolvenas-bench-folder"),
-                                               {}, environment, logPath));
+            return secondsToFolder(directory + QStringLiteral("/tolvenas-bench-folder"), {},
+                                   environment, logPath);
         },
         [&] {
-            floors.push_back(secondsToFolder(QCoreApplication::applicationFilePath(),
-                                             floorArguments, environment, logPath));
-        },
-        [&] { ratios.push_back(programs.back() / floors.back()); });
-    return {median(programs), median(floors), median(ratios)};
+            return secondsToFolder(QCoreApplication::applicationFilePath(), floorArguments,
+                                   environment, logPath);
+        });
+    return {figures.first, figures.second, figures.ratio};
 }
 
 MemoryFigures measureMemory(const QString& parameterFile, int runs, const QString& logPath) {
