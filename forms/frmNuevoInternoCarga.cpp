@@ -6,17 +6,18 @@
 #include "platform/core/Conversions.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Steps.h"
+#include "platform/core/TextList.h"
 #include "platform/ui/Seams.h"
+#include "platform/ui/TextListModel.h"
 
 #include <QDate>
 #include <QSignalBlocker>
-#include <QStringBuilder>
-#include <QStringList>
-#include <QStringListModel>
 
 #include <optional>
 
 using platform::Error;
+using platform::TextList;
+using platform::ado::Field;
 using platform::ado::Recordset;
 
 namespace {
@@ -52,16 +53,18 @@ void emptyList(QComboBox& combo) {
 
 // Appends `entries` in one call, without a signal per entry, and leaves no entry selected. An
 // empty list of plain texts takes them whole.
-void appendEntries(QComboBox& combo, const QStringList& entries) {
+void appendEntries(QComboBox& combo, TextList entries) {
     if (entries.isEmpty()) {
         return;
     }
     const QSignalBlocker blocker(combo);
-    auto* texts = qobject_cast<QStringListModel*>(combo.model());
+    auto* texts = qobject_cast<platform::TextListModel*>(combo.model());
     if (texts && combo.count() == 0) {
-        texts->setStringList(entries);
+        texts->setTexts(std::move(entries));
     } else {
-        combo.addItems(entries);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            combo.addItem(entries.at(i).toString());
+        }
     }
     combo.setCurrentIndex(-1);
 }
@@ -73,8 +76,8 @@ QString fieldText(const Recordset& rs, const QString& name) {
 }  // namespace
 
 void frmNuevoInterno::CargaDatosFormulario() {
-    QStringList numeros;
-    QStringList descripciones;
+    TextList numeros;
+    TextList descripciones;
     std::optional<Error> failure;
     try {
         const QDate today = QDate::currentDate();
@@ -88,8 +91,8 @@ void frmNuevoInterno::CargaDatosFormulario() {
         std::shared_ptr<Recordset> rs;
         if (basTolvenas::manejo().CrearRs(rs)) {
             while (!rs->Eof()) {
-                numeros << fieldText(*rs, QStringLiteral("tipoNro"));
-                descripciones << fieldText(*rs, QStringLiteral("Descripcion"));
+                numeros.append(fieldText(*rs, QStringLiteral("tipoNro")));
+                descripciones.append(fieldText(*rs, QStringLiteral("Descripcion")));
                 rs->MoveNext();
             }
         }
@@ -97,8 +100,8 @@ void frmNuevoInterno::CargaDatosFormulario() {
         failure = Error::current();
     }
     // Entries read before a failure stay listed.
-    appendEntries(*cboTipoID, numeros);
-    appendEntries(*cboTipo, descripciones);
+    appendEntries(*cboTipoID, std::move(numeros));
+    appendEntries(*cboTipo, std::move(descripciones));
     if (failure) {
         platform::MsgBox(failure->description() + QStringLiteral("\r\n\r\n") + failure->source(),
                          platform::MsgIcon::None);
@@ -106,8 +109,8 @@ void frmNuevoInterno::CargaDatosFormulario() {
 }
 
 void frmNuevoInterno::controladorCargarClientes() {
-    QStringList nombres;
-    QStringList identificadores;
+    TextList nombres;
+    TextList identificadores;
     std::optional<Error> failure;
     try {
         emptyList(*cboClientes);
@@ -116,19 +119,23 @@ void frmNuevoInterno::controladorCargarClientes() {
         basTolvenas::manejo().SQL(kClientesQuery);
         auto rs = std::make_shared<Recordset>();
         if (basTolvenas::manejo().CrearRs(rs)) {
+            // Looked up once: a field gives the value of the row the record set is on.
+            const Field documento = rs->Fields(QStringLiteral("Documento_Numero"));
+            const Field nombre = rs->Fields(QStringLiteral("nombre"));
+            const Field generadorid = rs->Fields(QStringLiteral("generadorid"));
             while (!rs->Eof()) {
-                const QString cuit = fieldText(*rs, QStringLiteral("Documento_Numero"));
-                nombres << fieldText(*rs, QStringLiteral("nombre")) % u" - " % cuit;
-                identificadores << fieldText(*rs, QStringLiteral("generadorid")) % u',' %
-                                       platform::trimBlanks(cuit.left(kCuitLength));
+                const QString cuit = platform::concatText(documento.Value());
+                nombres.append({platform::concatText(nombre.Value()), u" - ", cuit});
+                identificadores.append({platform::concatText(generadorid.Value()), u",",
+                                        platform::trimBlanks(cuit.left(kCuitLength))});
                 rs->MoveNext();
             }
         }
     } catch (...) {
         failure = Error::current();
     }
-    appendEntries(*cboClientes, nombres);
-    appendEntries(*cboClientesID, identificadores);
+    appendEntries(*cboClientes, std::move(nombres));
+    appendEntries(*cboClientesID, std::move(identificadores));
     if (failure) {
         throw Error(
             platform::kPassOn,

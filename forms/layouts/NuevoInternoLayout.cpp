@@ -1,9 +1,8 @@
 #include "forms/layouts/NuevoInternoLayout.h"
 
 #include "forms/layouts/LayoutSupport.h"
+#include "platform/ui/TextListModel.h"
 #include "platform/ui/Twips.h"
-
-#include <QStringListModel>
 
 using layout_support::namedFont;
 using layout_support::placeControl;
@@ -14,11 +13,11 @@ namespace {
 
 // A drop-down combo: an editable box showing its own name, that never adds what is typed
 // to its list (the window keeps that list parallel to a twin list). Its entries are plain
-// texts, held in a string list rather than an item per entry: a list of 100,000 clients
-// fills in one step and costs little more memory than the texts.
+// texts kept end to end rather than an item per entry: a list of 100,000 clients fills in
+// one step and costs little more memory than the texts.
 QComboBox* placeDropDownCombo(QWidget& parent, const char* name, const QRect& geometry) {
     auto* combo = placeControl<QComboBox>(parent, name, geometry);
-    combo->setModel(new QStringListModel(combo));
+    combo->setModel(new platform::TextListModel(combo));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setEditText(QString::fromLatin1(name));

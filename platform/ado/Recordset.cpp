@@ -60,10 +60,14 @@ Field Recordset::Fields(const QString& name) const {
     if (index < 0) {
         throw errors::itemNotFound(kSource);
     }
-    if (rows.atEnd()) {
+    return Field(rows, index);
+}
+
+QVariant Field::Value() const {
+    if (rows_->atEnd()) {
         throw errors::noCurrentRecord(kSource);
     }
-    return Field(rows.value(index));
+    return rows_->value(index_);
 }
 
 }  // namespace platform::ado

@@ -10,7 +10,7 @@
 #include <memory>
 
 // The record set members the program uses: end-of-data test, move to the next row and the
-// value of a field looked up by name without regard to case.
+// fields, looked up by name without regard to case.
 namespace platform::ado {
 
 // Where the rows of a record set come from.
@@ -39,13 +39,17 @@ class MemoryRows : public RowSource {
     qsizetype current_ = 0;
 };
 
+// A column of a record set: its value is the current row's, so a field looked up once serves
+// every row. Valid while its record set is.
 class Field {
   public:
-    explicit Field(QVariant value) : value_(std::move(value)) {}
-    const QVariant& Value() const { return value_; }
+    Field(const RowSource& rows, int index) : rows_(&rows), index_(index) {}
+    // Raises "no current record" past the last row.
+    QVariant Value() const;
 
   private:
-    QVariant value_;
+    const RowSource* rows_;
+    int index_;
 };
 
 class Recordset : public ComObject {

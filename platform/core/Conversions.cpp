@@ -287,6 +287,9 @@ QString toText(const QVariant& value) {
 }
 
 QString concatText(const QVariant& value) {
+    if (value.typeId() == QMetaType::QString) {
+        return value.toString();  // a null text gives the empty text, as Null does
+    }
     return isNull(value) ? QString() : toText(value);
 }
 

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-bool isAscii(const QString& text) {
+bool isAscii(QStringView text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
@@ -18,11 +18,11 @@ bool isMark(QChar c) {
 
 }  // namespace
 
-QString foldForSearch(const QString& text) {
+QString foldForSearch(QStringView text) {
     if (isAscii(text)) {
-        return text.toLower();
+        return text.toString().toLower();
     }
-    QString withoutMarks = text.normalized(QString::NormalizationForm_D);
+    QString withoutMarks = text.toString().normalized(QString::NormalizationForm_D);
     withoutMarks.removeIf(isMark);
     return withoutMarks.toCaseFolded();
 }
@@ -31,17 +31,16 @@ QStringList searchWords(const QString& typed) {
     return foldForSearch(typed).simplified().split(u' ', Qt::SkipEmptyParts);
 }
 
-bool containsEveryWord(const QString& folded, const QStringList& words) {
+bool containsEveryWord(QStringView folded, const QStringList& words) {
     return std::all_of(words.cbegin(), words.cend(),
                        [&folded](const QString& word) { return folded.contains(word); });
 }
 
-void TextSearch::setEntries(const QStringList& texts) {
-    texts_.assign(texts.cbegin(), texts.cend());
-    folded_.clear();
-    folded_.reserve(texts_.size());
-    for (const QString& text : texts_) {
-        folded_.push_back(foldForSearch(text));
+void TextSearch::setEntries(TextList texts) {
+    texts_ = std::move(texts);
+    folded_ = TextList();
+    for (qsizetype i = 0; i < texts_.size(); ++i) {
+        folded_.append(foldForSearch(texts_.at(i)));
     }
 }
 
@@ -51,17 +50,16 @@ std::vector<qsizetype> TextSearch::matches(const QString& typed) const {
     if (words.isEmpty()) {
         return found;
     }
-    for (std::size_t i = 0; i < folded_.size(); ++i) {
-        if (containsEveryWord(folded_[i], words)) {
-            found.push_back(static_cast<qsizetype>(i));
+    for (qsizetype i = 0; i < folded_.size(); ++i) {
+        if (containsEveryWord(folded_.at(i), words)) {
+            found.push_back(i);
         }
     }
     return found;
 }
 
 qsizetype TextSearch::indexOf(const QString& text) const {
-    const auto found = std::find(texts_.cbegin(), texts_.cend(), text);
-    return found == texts_.cend() ? -1 : static_cast<qsizetype>(found - texts_.cbegin());
+    return texts_.indexOf(text);
 }
 
 }  // namespace platform

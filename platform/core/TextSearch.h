@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/TextList.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,21 +10,21 @@
 namespace platform {
 
 // `text` as searches compare it: accents dropped and case folded ("Díaz" gives "diaz").
-QString foldForSearch(const QString& text);
+QString foldForSearch(QStringView text);
 
 // The folded words of what the user typed, without empty ones.
 QStringList searchWords(const QString& typed);
 
 // True when `folded` (a text folded by foldForSearch) contains every word of `words`.
-bool containsEveryWord(const QString& folded, const QStringList& words);
+bool containsEveryWord(QStringView folded, const QStringList& words);
 
 // A list of texts searched by typed words. Each text is folded once, when the list is set.
 class TextSearch {
   public:
-    void setEntries(const QStringList& texts);
+    void setEntries(TextList texts);
 
-    qsizetype size() const { return static_cast<qsizetype>(texts_.size()); }
-    const QString& text(qsizetype index) const { return texts_[static_cast<std::size_t>(index)]; }
+    qsizetype size() const { return texts_.size(); }
+    QStringView text(qsizetype index) const { return texts_.at(index); }
 
     // The indices of the texts that contain every typed word without regard to case or accents,
     // in list order; none when nothing but blanks was typed.
@@ -32,8 +34,8 @@ class TextSearch {
     qsizetype indexOf(const QString& text) const;
 
   private:
-    std::vector<QString> texts_;
-    std::vector<QString> folded_;
+    TextList texts_;
+    TextList folded_;
 };
 
 }  // namespace platform

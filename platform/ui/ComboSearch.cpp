@@ -1,6 +1,7 @@
 #include "platform/ui/ComboSearch.h"
 
 #include "platform/ui/Guard.h"
+#include "platform/ui/TextListModel.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
@@ -37,7 +38,7 @@ class MatchList : public QAbstractListModel {
         if (role != Qt::DisplayRole || !index.isValid()) {
             return {};
         }
-        return entries_.text(entryAt(index.row()));
+        return entries_.text(entryAt(index.row())).toString();
     }
 
   private:
@@ -139,12 +140,15 @@ bool ComboSearch::eventFilter(QObject* watched, QEvent* event) {
 
 const TextSearch& ComboSearch::entries() {
     if (entriesStale_) {
-        QStringList texts;
-        texts.reserve(combo_.count());
-        for (int i = 0; i < combo_.count(); ++i) {
-            texts << combo_.itemText(i);
+        if (const auto* model = qobject_cast<const TextListModel*>(combo_.model())) {
+            entries_.setEntries(model->texts());
+        } else {
+            TextList texts;
+            for (int i = 0; i < combo_.count(); ++i) {
+                texts.append(combo_.itemText(i));
+            }
+            entries_.setEntries(std::move(texts));
         }
-        entries_.setEntries(texts);
         entriesStale_ = false;
     }
     return entries_;

@@ -75,7 +75,7 @@ TEST_P(DatabaseHandler, CrearRsIsTrueOnlyWithARowAndReadsFieldsInAnyCase) {
     EXPECT_TRUE(rs->Eof());
 
     EXPECT_FALSE(crearRs("select tiponro from contadortipo where tiponro = 99", rs));
-    EXPECT_THROW(rs->Fields("tiponro"), platform::Error);
+    EXPECT_THROW(rs->Fields("tiponro").Value(), platform::Error);
 }
 
 TEST_P(DatabaseHandler, ReachesTheAccountingDatabaseByItsThreePartName) {

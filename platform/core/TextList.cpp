@@ -1,0 +1,68 @@
+#include "platform/core/TextList.h"
+
+#include <algorithm>
+
+namespace platform {
+
+TextList::TextList(std::initializer_list<QStringView> texts) {
+    for (const QStringView text : texts) {
+        append(text);
+    }
+}
+
+TextList::TextList(const QStringList& texts) {
+    ends_.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts) {
+        append(text);
+    }
+}
+
+qsizetype TextList::beginOf(qsizetype index) const {
+    return index == 0 ? 0 : ends_[static_cast<std::size_t>(index - 1)];
+}
+
+QStringView TextList::at(qsizetype index) const {
+    const qsizetype begin = beginOf(index);
+    return QStringView(buffer_).sliced(begin, ends_[static_cast<std::size_t>(index)] - begin);
+}
+
+qsizetype TextList::indexOf(QStringView text) const {
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (at(i) == text) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void TextList::append(std::initializer_list<QStringView> parts) {
+    for (const QStringView part : parts) {
+        buffer_.append(part);
+    }
+    ends_.push_back(buffer_.size());
+}
+
+void TextList::insertEmpty(qsizetype index, qsizetype count) {
+    const qsizetype at = beginOf(index);
+    ends_.insert(ends_.begin() + index, static_cast<std::size_t>(count), at);
+}
+
+void TextList::remove(qsizetype index, qsizetype count) {
+    const qsizetype begin = beginOf(index);
+    const qsizetype removed = beginOf(index + count) - begin;
+    buffer_.remove(begin, removed);
+    const auto first = ends_.begin() + index;
+    ends_.erase(first, first + count);
+    std::for_each(ends_.begin() + index, ends_.end(),
+                  [removed](qsizetype& end) { end -= removed; });
+}
+
+void TextList::replace(qsizetype index, QStringView text) {
+    const qsizetype begin = beginOf(index);
+    const qsizetype oldSize = ends_[static_cast<std::size_t>(index)] - begin;
+    buffer_.replace(begin, oldSize, text.data(), text.size());
+    const qsizetype grown = text.size() - oldSize;
+    std::for_each(ends_.begin() + index, ends_.end(), [grown](qsizetype& end) { end += grown; });
+}
+
+}  // namespace platform
