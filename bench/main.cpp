@@ -8,12 +8,16 @@
 //   tolvenas-bench worker program|raw <folders>     one numbering process
 //   tolvenas-bench folder-floor <query>...          the statements of one folder, without widgets
 //   tolvenas-bench texts <query>...                 the texts of that load in a plain list
+//   tolvenas-bench dataset <connection> <agents> <parameters.ini>
+//                                                   a generated database, to try things by hand
 // The others are started by `run`, on the database DAM_PARAMETERS configures.
 #include "BenchRun.h"
 #include "ClientListRun.h"
+#include "Dataset.h"
 #include "FolderFloor.h"
 #include "NumberingWorker.h"
 #include "OpeningRun.h"
+#include "Parameters.h"
 
 #include "app/Program.h"
 #include "data/Component.h"
@@ -35,7 +39,8 @@ int usage() {
                            "       tolvenas-bench clients\n"
                            "       tolvenas-bench worker program|raw <folders>\n"
                            "       tolvenas-bench folder-floor <query>...\n"
-                           "       tolvenas-bench texts <query>...\n";
+                           "       tolvenas-bench texts <query>...\n"
+                           "       tolvenas-bench dataset <connection> <agents> <parameters.ini>\n";
     return 64;
 }
 
@@ -62,6 +67,11 @@ int dispatch(const QStringList& arguments) {
     if (command == QStringLiteral("texts") && arguments.size() > 1) {
         return bench::runPlainTexts(arguments.mid(1));
     }
+    if (command == QStringLiteral("dataset") && arguments.size() == 4) {
+        bench::generateDataset(arguments[1], arguments[2].toInt());
+        bench::writeParameterFile(arguments[3], arguments[1]);
+        return 0;
+    }
     if (command == QStringLiteral("worker") && arguments.size() == 3) {
         const int folders = arguments[2].toInt();
         if (arguments[1] == QStringLiteral("program")) {
@@ -81,7 +91,7 @@ int main(int argc, char** argv) {
     // program's own.
     const bool bare =
         argc > 1 && (qstrcmp(argv[1], "run") == 0 || qstrcmp(argv[1], "run-clients") == 0 ||
-                     qstrcmp(argv[1], "folder-floor") == 0);
+                     qstrcmp(argv[1], "folder-floor") == 0 || qstrcmp(argv[1], "dataset") == 0);
     std::unique_ptr<QCoreApplication> app;
     if (bare) {
         app = std::make_unique<QCoreApplication>(argc, argv);
