@@ -36,8 +36,16 @@ qsizetype TextList::indexOf(QStringView text) const {
 }
 
 void TextList::append(std::initializer_list<QStringView> parts) {
+    qsizetype length = 0;
     for (const QStringView part : parts) {
-        buffer_.append(part);
+        length += part.size();
+    }
+    // One growth for all the parts (resize grows the capacity geometrically), then the copies.
+    const qsizetype start = buffer_.size();
+    buffer_.resize(start + length);
+    QChar* out = buffer_.data() + start;
+    for (const QStringView part : parts) {
+        out = std::copy(part.begin(), part.end(), out);
     }
     ends_.push_back(buffer_.size());
 }
