@@ -19,11 +19,11 @@ namespace bench {
 namespace {
 
 constexpr int kScalingAgents[] = {5000, kMainAgents, kMemoryAgents};
-constexpr int kOpeningRepetitions = 9;
+constexpr int kOpeningRepetitions = 15;
 constexpr int kStartRuns = 7;
 constexpr int kNumberingRepetitions = 9;
 constexpr int kConcurrencies[] = {1, 4};
-constexpr int kFolderRepetitions = 9;
+constexpr int kFolderRepetitions = 15;
 // The loaded window with kMemoryAgents agents, and its texts in a plain list: runs of each.
 constexpr int kMemoryRuns = 3;
 // The workstation simulation: processes started together, each creating the same number of
