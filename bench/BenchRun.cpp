@@ -34,7 +34,7 @@ constexpr int kWorkstationRepetitions = 3;
 // Agents of the client list's data sets: half of them are listed.
 constexpr int kSmallListAgents = 2000;
 constexpr int kLargeListAgents = 200000;
-constexpr int kClientListRepetitions = 9;
+constexpr int kClientListRepetitions = 15;
 
 // Folders each process creates in one numbering run: about a second or two of work in all.
 int foldersEach(bool sqlite, int processes) {
