@@ -49,10 +49,12 @@ class MatchList : public QAbstractListModel {
 namespace {
 
 // A list view whose rows are all as high as the first: laying out a long list costs little per
-// entry.
+// entry. Scrolled by pixels, it sizes its scroll bar from its height alone; scrolled by rows, it
+// walks every row each time it is shown or resized.
 void makeRowsUniform(QAbstractItemView* view) {
     if (auto* list = qobject_cast<QListView*>(view)) {
         list->setUniformItemSizes(true);
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     }
 }
 
