@@ -62,9 +62,7 @@ void appendEntries(QComboBox& combo, TextList entries) {
     if (texts && combo.count() == 0) {
         texts->setTexts(std::move(entries));
     } else {
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            combo.addItem(entries.at(i).toString());
-        }
+        combo.addItems(entries.toStringList());
     }
     combo.setCurrentIndex(-1);
 }

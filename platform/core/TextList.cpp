@@ -35,6 +35,15 @@ qsizetype TextList::indexOf(QStringView text) const {
     return -1;
 }
 
+QStringList TextList::toStringList() const {
+    QStringList texts;
+    texts.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i) {
+        texts << at(i).toString();
+    }
+    return texts;
+}
+
 void TextList::append(std::initializer_list<QStringView> parts) {
     qsizetype length = 0;
     for (const QStringView part : parts) {

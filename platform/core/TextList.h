@@ -24,6 +24,7 @@ class TextList {
     QStringView at(qsizetype index) const;
     // The index of the first text equal to `text`; -1 when there is none.
     qsizetype indexOf(QStringView text) const;
+    QStringList toStringList() const;
 
     // Appends one text made of `parts`, one after the other.
     void append(std::initializer_list<QStringView> parts);

@@ -6,19 +6,11 @@ namespace {
 
 using platform::TextList;
 
-QStringList textsOf(const TextList& list) {
-    QStringList texts;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        texts << list.at(i).toString();
-    }
-    return texts;
-}
-
 TEST(TextList, KeepsEachTextWhateverItsLengthAndJoinsParts) {
     TextList list{u"uno", u"", u"tres"};
     list.append({u"Pérez, Ana", u" - ", u"27-1"});
     list.append(QString());
-    EXPECT_EQ(textsOf(list),
+    EXPECT_EQ(list.toStringList(),
               QStringList({"uno", "", "tres", QStringLiteral("Pérez, Ana - 27-1"), ""}));
     EXPECT_EQ(TextList(QStringList{"a", "bc"}).size(), 2);
     EXPECT_TRUE(TextList().isEmpty());
@@ -45,8 +37,8 @@ TEST(TextList, EditsInTheMiddleLeaveTheOtherTextsAsTheyWere) {
         TextList list{u"a", u"bb", u"ccc"};
         const TextList copy = list;
         c.apply(list);
-        EXPECT_EQ(textsOf(list), c.expected);
-        EXPECT_EQ(textsOf(copy), QStringList({"a", "bb", "ccc"}));
+        EXPECT_EQ(list.toStringList(), c.expected);
+        EXPECT_EQ(copy.toStringList(), QStringList({"a", "bb", "ccc"}));
     }
 }
 
