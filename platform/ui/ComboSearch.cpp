@@ -48,10 +48,10 @@ class MatchList : public QAbstractListModel {
 
 namespace {
 
-// A list view whose rows are all as high as the first: laying out a long list costs little per
-// entry. Scrolled by pixels, it sizes its scroll bar from its height alone; scrolled by rows, it
-// walks every row each time it is shown or resized.
-void makeRowsUniform(QAbstractItemView* view) {
+// A list view fit for a long list: its rows are all as high as the first, so laying it out
+// costs little per entry, and it scrolls by pixels, so it sizes its scroll bar from its height
+// alone (scrolled by rows, it walks every row each time it is shown or resized).
+void fitForLongLists(QAbstractItemView* view) {
     if (auto* list = qobject_cast<QListView*>(view)) {
         list->setUniformItemSizes(true);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -67,11 +67,11 @@ ComboSearch::ComboSearch(QComboBox& combo)
       completer_(new QCompleter(this)),
       popup_(new QListView) {
     combo_.setCompleter(nullptr);
-    makeRowsUniform(combo_.view());
+    fitForLongLists(combo_.view());
 
     // The search popup lays out its rows in batches, the first ones before it paints: it opens
     // with nothing highlighted, so it never has to reach a row further down at once.
-    makeRowsUniform(popup_);
+    fitForLongLists(popup_);
     popup_->setLayoutMode(QListView::Batched);
     popup_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     popup_->setSelectionBehavior(QAbstractItemView::SelectRows);
