@@ -9,6 +9,7 @@
 #include "platform/ado/Provider.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/BackendTest.h"
+#include "support/ComboEntries.h"
 #include "support/RecordingSeams.h"
 
 #include <QBuffer>
@@ -67,14 +68,6 @@ class EndToEnd : public BackendTest {
         return platform::Instances::get<frmNuevoInterno>();
     }
 
-    QStringList items(QComboBox* combo) const {
-        QStringList all;
-        for (int i = 0; i < combo->count(); ++i) {
-            all << combo->itemText(i);
-        }
-        return all;
-    }
-
     // Opens the window again after a folder was created, as the next run would, and creates
     // the next folder with the type and client at these indices.
     void generateAgain(frmNuevoInterno& form, int type, int client) {
@@ -118,12 +111,12 @@ TEST_P(EndToEnd, WindowListsTypesAndUnregisteredClientsFromTheDatabase) {
     db->execute("insert into CLIENTES (CUIT) values ('20-3'), (NULL)");
 
     frmNuevoInterno& form = start();
-    EXPECT_EQ(items(form.cboTipo), QStringList({"Ganancias", "IVA"}));
-    EXPECT_EQ(items(form.cboTipoID), QStringList({"2", "1"}));
+    EXPECT_EQ(entriesOf(*form.cboTipo), QStringList({"Ganancias", "IVA"}));
+    EXPECT_EQ(entriesOf(*form.cboTipoID), QStringList({"2", "1"}));
     // A registered client without CUIT does not empty the list; an agent without one never
     // passes NOT IN and stays out.
-    EXPECT_EQ(items(form.cboClientes), QStringList({"Alvarez - 20-2", "Zapata - 20-1"}));
-    EXPECT_EQ(items(form.cboClientesID), QStringList({"11,20-2", "10,20-1"}));
+    EXPECT_EQ(entriesOf(*form.cboClientes), QStringList({"Alvarez - 20-2", "Zapata - 20-1"}));
+    EXPECT_EQ(entriesOf(*form.cboClientesID), QStringList({"11,20-2", "10,20-1"}));
     EXPECT_EQ(form.txtAnio->text(), year());
     EXPECT_TRUE(seams.boxes.empty());
 }

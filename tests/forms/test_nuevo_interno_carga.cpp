@@ -2,6 +2,7 @@
 #include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/ComboEntries.h"
 #include "support/ExpectError.h"
 #include "support/WindowFixture.h"
 
@@ -15,14 +16,6 @@ const QStringList kTipoFields = {QStringLiteral("tiponro"), QStringLiteral("desc
 const QStringList kClienteFields = {QStringLiteral("generadorid"),
                                     QStringLiteral("Documento_Numero"), QStringLiteral("NOMBRE")};
 const QString kContadorQuery = statements::contadorVentana(3, 26);
-
-QStringList entries(const QComboBox& combo) {
-    QStringList texts;
-    for (int i = 0; i < combo.count(); ++i) {
-        texts << combo.itemText(i);
-    }
-    return texts;
-}
 
 class Carga : public WindowFixture {
   protected:
@@ -54,8 +47,8 @@ TEST_F(Carga, TypesLoaderFillsDateAndParallelListsInResultOrder) {
     EXPECT_EQ(form().txtMes->text(),
               QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
     EXPECT_EQ(handler->queries, QStringList({statements::kTipos, statements::kTipos}));
-    EXPECT_EQ(entries(*form().cboTipoID), QStringList({"7", "2", "", "9"}));
-    EXPECT_EQ(entries(*form().cboTipo), QStringList({"Sueldos", "Alta", "Sin número", ""}));
+    EXPECT_EQ(entriesOf(*form().cboTipoID), QStringList({"7", "2", "", "9"}));
+    EXPECT_EQ(entriesOf(*form().cboTipo), QStringList({"Sueldos", "Alta", "Sin número", ""}));
     EXPECT_EQ(form().cboTipo->currentIndex(), -1);
     EXPECT_EQ(form().cboTipoID->currentText(), QString());
     EXPECT_TRUE(seams.boxes.empty());
@@ -67,16 +60,16 @@ TEST_F(Carga, TypesLoaderShowsItsOwnFailureAndKeepsWhatItRead) {
                     {{7, QStringLiteral("Sueldos")}, {2, QDate(2026, 3, 1)}, {4, "Otro"}});
     form().CargaDatosFormulario();
 
-    EXPECT_EQ(entries(*form().cboTipoID), QStringList({"7", "2"}));
-    EXPECT_EQ(entries(*form().cboTipo), QStringList({"Sueldos"}));
+    EXPECT_EQ(entriesOf(*form().cboTipoID), QStringList({"7", "2"}));
+    EXPECT_EQ(entriesOf(*form().cboTipo), QStringList({"Sueldos"}));
     ASSERT_EQ(seams.boxes.size(), 1u);
     EXPECT_EQ(seams.boxes[0].text, QStringLiteral("No coinciden los tipos\r\n\r\nTolvenas"));
     EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::None);
 
     handler->failQueries = databaseError(QStringLiteral("sin tabla"));
     form().CargaDatosFormulario();
-    EXPECT_TRUE(entries(*form().cboTipo).isEmpty());
-    EXPECT_TRUE(entries(*form().cboTipoID).isEmpty());
+    EXPECT_TRUE(entriesOf(*form().cboTipo).isEmpty());
+    EXPECT_TRUE(entriesOf(*form().cboTipoID).isEmpty());
     ASSERT_EQ(seams.boxes.size(), 2u);
     EXPECT_EQ(seams.boxes[1].text, QStringLiteral("sin tabla\r\n\r\nBase"));
     EXPECT_FALSE(form().txtAnio->text().isEmpty());
@@ -94,10 +87,10 @@ TEST_F(Carga, ClientsLoaderListsNameAndTaxNumberWithCutThenTrimmedKey) {
     }
 
     EXPECT_EQ(handler->queries, QStringList({statements::kClientes, statements::kClientes}));
-    EXPECT_EQ(entries(*form().cboClientes),
+    EXPECT_EQ(entriesOf(*form().cboClientes),
               QStringList({"Zapata SA - 20-12345678-901", "Alvarez - 20-12345678-90123",
                            "Blanco -  27-1234567-8   x", " - 30-7", "Sin CUIT - "}));
-    EXPECT_EQ(entries(*form().cboClientesID),
+    EXPECT_EQ(entriesOf(*form().cboClientesID),
               QStringList(
                   {"12,20-12345678-901", "5,20-12345678-901", "8,27-1234567-8", "9,30-7", "10,"}));
     EXPECT_EQ(form().cboClientes->currentIndex(), -1);

@@ -3,6 +3,7 @@
 #include "Statements.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/ComboEntries.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -11,14 +12,6 @@
 #include <QListView>
 
 namespace {
-
-QStringList items(const QComboBox& combo) {
-    QStringList all;
-    for (int i = 0; i < combo.count(); ++i) {
-        all << combo.itemText(i);
-    }
-    return all;
-}
 
 class Clientes : public WindowFixture {
   protected:
@@ -44,8 +37,8 @@ class Clientes : public WindowFixture {
         form().cboClientes->setFocus();
         settle();
         ASSERT_EQ(QApplication::focusWidget(), form().cboClientes);
-        names = items(*form().cboClientes);
-        identifiers = items(*form().cboClientesID);
+        names = entriesOf(*form().cboClientes);
+        identifiers = entriesOf(*form().cboClientesID);
     }
 
     // Where the keyboard's keys go: the open popup, else the focused widget.
@@ -94,8 +87,8 @@ class Clientes : public WindowFixture {
     }
 
     void expectListsUntouched() {
-        EXPECT_EQ(items(*form().cboClientes), names);
-        EXPECT_EQ(items(*form().cboClientesID), identifiers);
+        EXPECT_EQ(entriesOf(*form().cboClientes), names);
+        EXPECT_EQ(entriesOf(*form().cboClientesID), identifiers);
     }
 
     QStringList names;

@@ -1,4 +1,5 @@
 #include "platform/ui/TextListModel.h"
+#include "support/ComboEntries.h"
 
 #include <QComboBox>
 
@@ -8,14 +9,6 @@ namespace {
 
 using platform::TextList;
 using platform::TextListModel;
-
-QStringList entriesOf(const QComboBox& combo) {
-    QStringList entries;
-    for (int i = 0; i < combo.count(); ++i) {
-        entries << combo.itemText(i);
-    }
-    return entries;
-}
 
 // The model under a combo box, edited through the box as a window or a test does.
 class TextListModelTest : public ::testing::Test {
