@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "data/Component.h"
 #include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "forms/frmTolvenas.h"
@@ -13,6 +14,12 @@
 #include <unistd.h>
 
 namespace program {
+
+void prepareApplication() {
+    QApplication::setApplicationName(QStringLiteral("Tolvenas"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    data::registerComponent();
+}
 
 bool start() {
     auto& inicio = platform::Instances::get<frmTolvenas>();

@@ -5,6 +5,10 @@
 // The run of the program: start-up, the event loop, and what it reports when it ends.
 namespace program {
 
+// Sets up the application just created as the program needs it: its name, no end when the
+// last window closes (the windows end the run), and the data-access component registered.
+void prepareApplication();
+
 // Loads the start-up window; false when the start-up already ended the program.
 bool start();
 

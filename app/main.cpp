@@ -1,6 +1,5 @@
 #include "app/Program.h"
 #include "app/StandardDescriptors.h"
-#include "data/Component.h"
 #include "platform/ui/Seams.h"
 
 #include <QApplication>
@@ -25,9 +24,7 @@ int main(int argc, char** argv) {
         return platform::kExitNoDisplay;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tolvenas"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    data::registerComponent();
+    program::prepareApplication();
 
     return program::run();
 }

@@ -2,7 +2,6 @@
 // new-folder window has loaded, it picks the first type and the first client and clicks
 // "Generar"; the program then ends as it does for a person, writing the folder's number.
 #include "app/Program.h"
-#include "data/Component.h"
 #include "forms/frmNuevoInterno.h"
 #include "platform/ui/SingleInstance.h"
 
@@ -11,9 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tolvenas"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    data::registerComponent();
+    program::prepareApplication();
 
     QTimer person;
     QObject::connect(&person, &QTimer::timeout, [&person] {

@@ -6,7 +6,6 @@
 #include "LoadedWindow.h"
 
 #include "app/Program.h"
-#include "data/Component.h"
 
 #include <QApplication>
 
@@ -15,9 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tolvenas"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    data::registerComponent();
+    program::prepareApplication();
     BenchSeams seams;
     int status = 0;
     try {
