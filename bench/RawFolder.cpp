@@ -3,7 +3,7 @@
 #include "RawConnection.h"
 
 #include "data/SqliteProvider.h"
-#include "forms/MascaraInterno.h"
+#include "numbering/Statements.h"
 
 #include <QDate>
 #include <QSqlError>
@@ -54,7 +54,7 @@ RawFolder::RawFolder(const QString& connectionString, const QSqlDatabase& main)
 int RawFolder::create(const QString& prefix, int serial) {
     QSqlQuery mask(main_);
     mask.setForwardOnly(true);
-    run(mask, mascara::kConsulta);
+    run(mask, numbering::sentencias::kMascara);
     if (!mask.next() || mask.value(0).toString().trimmed().isEmpty()) {
         throw std::runtime_error("no number mask");
     }

@@ -3,13 +3,13 @@ cmake_minimum_required(VERSION 3.25)
 # Run as: cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake
 #
 # The one table of allowed directions: each folder, then the folders it may include from.
-# Arrows point down: app -> forms -> (numbering, data) -> platform; tools is the
-# administrator's program over data and numbering.
+# Arrows point down: app -> forms -> numbering -> data -> platform; tools is the
+# administrator's program over the same numbering library.
 set(LAYERS
   "app: app forms data numbering platform/core platform/ado platform/ui"
   "forms: forms forms/layouts numbering data platform/core platform/ado platform/ui"
   "forms/layouts: forms/layouts platform/core platform/ui"
-  "numbering: numbering platform/core"
+  "numbering: numbering data platform/core platform/ado"
   "data: data platform/core platform/ado"
   "tools: tools data numbering platform/core platform/ado"
   "platform/ui: platform/ui platform/core"

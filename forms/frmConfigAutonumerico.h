@@ -1,32 +1,23 @@
 #pragma once
 
+#include "forms/DialogoModal.h"
 #include "forms/layouts/ConfigAutonumericoLayout.h"
-#include "platform/ui/Forms.h"
 
 #include <QString>
 
 // The mask dialog: shows the stored number mask and stores the edited one.
-class frmConfigAutonumerico : public platform::ModalDialog, public ConfigAutonumericoLayout {
+class frmConfigAutonumerico : public DialogoModal<ConfigAutonumericoLayout> {
   public:
-    frmConfigAutonumerico();
-
     void cargarMascara();
     QString getMascaraNumeroInterno();
     void controladorGuardarMascara();
     void SaveMascaraNumeroInterno(QString& p_Mascara);
 
-    void Form_Activate() override;
-    void cmdAceptar_Click();
-    void cmdCancelar_Click();
-
-    bool isCargado() const { return cargado; }
+    void cmdAceptar_Click() override;
 
   protected:
     void Form_Load() override;
+    void cargar() override { cargarMascara(); }
     // Without title bar the desktop draws no border: the dialog draws a thin one of its own.
     void paintEvent(QPaintEvent* event) override;
-    void leave() override;
-
-  private:
-    bool cargado = false;
 };

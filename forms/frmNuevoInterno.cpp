@@ -6,6 +6,7 @@
 #include "forms/frmSetContador.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
+#include "platform/core/Steps.h"
 #include "platform/ui/ComboSearch.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Seams.h"
@@ -14,6 +15,15 @@
 #include <QKeyEvent>
 
 using platform::guarded;
+
+namespace {
+
+// The failure's description alone, as the counter's refresh and "Set" have always shown it.
+void mostrarDescripcion(const platform::Error& error, int) {
+    platform::MsgBox(error.description(), platform::MsgIcon::Exclamation);
+}
+
+}  // namespace
 
 frmNuevoInterno::frmNuevoInterno() {
     setupUi(*this);
@@ -94,11 +104,7 @@ void frmNuevoInterno::cboTipo_KeyUp() {
 }
 
 void frmNuevoInterno::refrescarContador() {
-    try {
-        CargarContador();
-    } catch (...) {
-        platform::MsgBox(platform::Error::current().description(), platform::MsgIcon::Exclamation);
-    }
+    platform::handleSteps([this](int&) { CargarContador(); }, mostrarDescripcion);
 }
 
 void frmNuevoInterno::cmdMascara_Click() {
@@ -106,25 +112,26 @@ void frmNuevoInterno::cmdMascara_Click() {
 }
 
 void frmNuevoInterno::cmdSet_Click() {
-    try {
-        if (cboTipoID->count() > 0 && cboTipo->currentIndex() == -1) {
-            platform::MsgBox(nuevoInterno::kSeleccioneTipo, platform::MsgIcon::Exclamation);
-            return;
-        }
-        if (!platform::isNumeric(txtAnio->text())) {
-            platform::MsgBox(nuevoInterno::kAnioNoValido, platform::MsgIcon::Exclamation);
-            return;
-        }
-        auto& dialogo = platform::Instances::get<frmSetContador>();
-        dialogo.Anio = anioContadorPara(txtAnio->text(), txtMes->text());
-        dialogo.tipoNro = cboTipoID->count() > 0
-                              ? platform::toInteger(cboTipoID->itemText(cboTipo->currentIndex()))
-                              : std::int16_t(-1);
-        dialogo.showModal();
-        CargarContador();
-    } catch (...) {
-        platform::MsgBox(platform::Error::current().description(), platform::MsgIcon::Exclamation);
-    }
+    platform::handleSteps(
+        [this](int&) {
+            if (cboTipoID->count() > 0 && cboTipo->currentIndex() == -1) {
+                platform::MsgBox(nuevoInterno::kSeleccioneTipo, platform::MsgIcon::Exclamation);
+                return;
+            }
+            if (!platform::isNumeric(txtAnio->text())) {
+                platform::MsgBox(nuevoInterno::kAnioNoValido, platform::MsgIcon::Exclamation);
+                return;
+            }
+            auto& dialogo = platform::Instances::get<frmSetContador>();
+            dialogo.Anio = anioContadorPara(txtAnio->text(), txtMes->text());
+            dialogo.tipoNro =
+                cboTipoID->count() > 0
+                    ? platform::toInteger(cboTipoID->itemText(cboTipo->currentIndex()))
+                    : std::int16_t(-1);
+            dialogo.showModal();
+            CargarContador();
+        },
+        mostrarDescripcion);
 }
 
 void frmNuevoInterno::cmdCancelar_Click() {

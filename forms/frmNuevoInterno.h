@@ -58,9 +58,6 @@ class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public Nuevo
     // Refreshes the counter label; a failure is shown and the label keeps its text.
     void refrescarContador();
 
-    // Reserves the next counter for the type number text and counter year (steps 180 to 310).
-    std::int32_t reservarContador(const QString& p_TipoNro, std::int32_t anioContador, int& step);
-
     bool cargado = false;
     QString numeroInterno;
     // Keys pressed while the type list had the focus, not yet released.

@@ -2,7 +2,8 @@
 #include "forms/frmNuevoInterno.h"
 
 #include "forms/basTolvenas.h"
-#include "platform/ado/Recordset.h"
+#include "numbering/Contador.h"
+#include "numbering/Listas.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Steps.h"
@@ -17,31 +18,8 @@
 
 using platform::Error;
 using platform::TextList;
-using platform::ado::Field;
-using platform::ado::Recordset;
 
 namespace {
-
-// The texts the office has always seen and the statements this window sends, kept character
-// for character (odd spellings and spacing included): the tests compare them exactly.
-const QString kTiposQuery =
-    QStringLiteral("select tiponro, descripcion from contadortipo order by descripcion");
-
-const QString kClientesQuery =
-    QStringLiteral("select generadorid, Documento_Numero, NOMBRE ") +
-    QStringLiteral("FROM DAVOVODEZOVIDA..AGENTES ") +
-    QStringLiteral(
-        "WHERE GENERADORID IN (SELECT ID_AGENTE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS WHERE "
-        "ID_ROL=2) ") +
-    QStringLiteral(
-        "AND DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) order by "
-        "nombre");
-// The counter of a type and year, filled in a step each (two blanks before "where").
-const QString kContadorQuery =
-    QStringLiteral("select numero from contador  where tiponro = %1 and anio = %2");
-
-// The hidden copy of a tax number: its first 15 characters, then without blanks around.
-constexpr qsizetype kCuitLength = 15;
 
 // Empties a list and, for a combo box the user can type into, its text as well.
 void emptyList(QComboBox& combo) {
@@ -67,37 +45,25 @@ void appendEntries(QComboBox& combo, TextList entries) {
     combo.setCurrentIndex(-1);
 }
 
-QString fieldText(const Recordset& rs, const QString& name) {
-    return platform::concatText(rs.Fields(name).Value());
-}
-
 }  // namespace
 
 void frmNuevoInterno::CargaDatosFormulario() {
     TextList numeros;
     TextList descripciones;
+    // A failure is shown after the entries read before it are listed.
     std::optional<Error> failure;
-    try {
-        const QDate today = QDate::currentDate();
-        txtAnio->setText(platform::formatDate(today, QStringLiteral("YY")));
-        txtMes->setText(platform::formatDate(today, QStringLiteral("MM")));
+    platform::handleSteps(
+        [&](int&) {
+            const QDate today = QDate::currentDate();
+            txtAnio->setText(platform::formatDate(today, QStringLiteral("YY")));
+            txtMes->setText(platform::formatDate(today, QStringLiteral("MM")));
 
-        emptyList(*cboTipo);
-        emptyList(*cboTipoID);
+            emptyList(*cboTipo);
+            emptyList(*cboTipoID);
 
-        basTolvenas::manejo().SQL(kTiposQuery);
-        std::shared_ptr<Recordset> rs;
-        if (basTolvenas::manejo().CrearRs(rs)) {
-            while (!rs->Eof()) {
-                numeros.append(fieldText(*rs, QStringLiteral("tipoNro")));
-                descripciones.append(fieldText(*rs, QStringLiteral("Descripcion")));
-                rs->MoveNext();
-            }
-        }
-    } catch (...) {
-        failure = Error::current();
-    }
-    // Entries read before a failure stay listed.
+            listas::leerTipos(basTolvenas::manejo, numeros, descripciones);
+        },
+        [&failure](const Error& error, int) { failure = error; });
     appendEntries(*cboTipoID, std::move(numeros));
     appendEntries(*cboTipo, std::move(descripciones));
     if (failure) {
@@ -109,29 +75,21 @@ void frmNuevoInterno::CargaDatosFormulario() {
 void frmNuevoInterno::controladorCargarClientes() {
     TextList nombres;
     TextList identificadores;
+    // The entries read before a failure are listed before it is passed on.
     std::optional<Error> failure;
-    try {
-        emptyList(*cboClientes);
-        emptyList(*cboClientesID);
+    platform::handleSteps(
+        [&](int&) {
+            emptyList(*cboClientes);
+            emptyList(*cboClientesID);
 
-        basTolvenas::manejo().SQL(kClientesQuery);
-        auto rs = std::make_shared<Recordset>();
-        if (basTolvenas::manejo().CrearRs(rs)) {
-            // Looked up once: a field gives the value of the row the record set is on.
-            const Field documento = rs->Fields(QStringLiteral("Documento_Numero"));
-            const Field nombre = rs->Fields(QStringLiteral("nombre"));
-            const Field generadorid = rs->Fields(QStringLiteral("generadorid"));
-            while (!rs->Eof()) {
-                const QString cuit = platform::concatText(documento.Value());
-                nombres.append({platform::concatText(nombre.Value()), u" - ", cuit});
-                identificadores.append({platform::concatText(generadorid.Value()), u",",
-                                        platform::trimBlanks(cuit.left(kCuitLength))});
-                rs->MoveNext();
-            }
-        }
-    } catch (...) {
-        failure = Error::current();
-    }
+            listas::leerClientes(
+                basTolvenas::manejo,
+                [&](const QString& generadorid, const QString& cuit, const QString& nombre) {
+                    nombres.append({nombre, u" - ", cuit});
+                    identificadores.append({generadorid, u",", listas::cuitGuardado(cuit)});
+                });
+        },
+        [&failure](const Error& error, int) { failure = error; });
     appendEntries(*cboClientes, std::move(nombres));
     appendEntries(*cboClientesID, std::move(identificadores));
     if (failure) {
@@ -161,26 +119,9 @@ void frmNuevoInterno::CargarContador() {
             }
             step = 80;
             const std::int32_t anio = anioContadorPara(txtAnio->text(), txtMes->text());
-            step = 90;
-            QString sql = kContadorQuery;
-            step = 100;
-            sql = sql.arg(tipoNro);
-            step = 110;
-            sql = sql.arg(anio);
-            step = 120;
-            basTolvenas::manejo().SQL(sql);
-            step = 130;
-            std::shared_ptr<Recordset> rs;
-            std::int32_t contador = 0;
-            if (basTolvenas::manejo().CrearRs(rs)) {
-                step = 140;
-                contador = platform::toLong(rs->Fields(QStringLiteral("numero")).Value());
-            } else {
-                step = 160;
-                contador = 0;
-            }
+            const std::int32_t valor = contador::leer(basTolvenas::manejo, tipoNro, anio, step);
             step = 180;
-            lbContador->setText(platform::formatNumber(contador, QStringLiteral("000000")));
+            lbContador->setText(platform::formatNumber(valor, QStringLiteral("000000")));
         },
         [](const Error& error, int step) {
             return Error(platform::kPassOn,

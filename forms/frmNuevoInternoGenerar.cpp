@@ -3,6 +3,7 @@
 
 #include "forms/NuevoInternoTextos.h"
 #include "forms/basTolvenas.h"
+#include "numbering/Tolvena.h"
 #include "platform/ado/ErrorNumbers.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Steps.h"
@@ -16,31 +17,10 @@ using platform::Error;
 
 namespace {
 
-// The texts the office has always seen and the statements this window sends, kept character
-// for character (odd spellings and spacing included): the tests compare them exactly.
+// The texts the office has always seen, kept character for character (odd spellings
+// included): the tests compare them exactly.
 const QString kSeleccioneCliente = QStringLiteral("debe seleccionar un cliente");
 const QString kTolvenaRepetida = QStringLiteral("Ya existe una tolvena con el número %1.");
-// The folder's insert, completed with the quoted number, the client and the quoted tax number.
-const QString kInsertTolvena =
-    QStringLiteral("insert into tolvenas (Numero, clienteId, clienteCUIT) values (");
-
-// The pieces of `text` between commas; an empty text has none.
-QStringList splitAtCommas(const QString& text) {
-    return text.isEmpty() ? QStringList() : text.split(u',');
-}
-
-// The piece at `index`; error 9 when there are fewer pieces.
-const QString& piece(const QStringList& pieces, qsizetype index) {
-    if (index >= pieces.size()) {
-        throw platform::runtime::error(platform::runtime::kSubscriptOutOfRange);
-    }
-    return pieces[index];
-}
-
-// `text` as the inside of a quoted SQL literal: every single quote doubled.
-QString sqlLiteralText(const QString& text) {
-    return QString(text).replace(u'\'', QStringLiteral("''"));
-}
 
 void warn(const QString& text) {
     platform::MsgBox(text, platform::MsgIcon::Exclamation);
@@ -98,11 +78,11 @@ void frmNuevoInterno::controladorGenerarInterno() {
             }
             step = 230;
             const QStringList cliente =
-                splitAtCommas(cboClientesID->itemText(cboClientes->currentIndex()));
+                tolvena::partesCliente(cboClientesID->itemText(cboClientes->currentIndex()));
             step = 240;
-            const std::int32_t clienteId = platform::toLong(piece(cliente, 0));
+            const std::int32_t clienteId = platform::toLong(tolvena::parte(cliente, 0));
             step = 250;
-            const QString clienteCuit = piece(cliente, 1);
+            const QString clienteCuit = tolvena::parte(cliente, 1);
             step = 260;
             // The composer receives copies: nothing it does to them comes back here.
             std::int16_t mes = platform::toInteger(txtMes->text());
@@ -133,30 +113,16 @@ void frmNuevoInterno::CrearInternoEnBasedeDatos(const QString& p_Interno, std::i
                                                 const QString& p_clienteCUIT) {
     platform::withSteps(
         [&](int& step) {
-            step = 20;
-            QString sql = kInsertTolvena;
-            step = 30;
-            sql += QStringLiteral("'") + sqlLiteralText(p_Interno) + QStringLiteral("',");
-            step = 40;
-            sql += QString::number(p_clienteId) + QStringLiteral(",");
-            step = 50;
-            sql += QStringLiteral("'") + sqlLiteralText(p_clienteCUIT) + QStringLiteral("')");
-            step = 60;
-            basTolvenas::manejo().SQL(sql);
-            step = 70;
-            try {
-                basTolvenas::manejo().Ejecutar();
-            } catch (const Error& error) {
-                if (error.number() != platform::ado::kDuplicateKey) {
-                    throw;
-                }
-                throw Error(error.number(), error.source(), kTolvenaRepetida.arg(p_Interno));
-            }
+            tolvena::crear(basTolvenas::manejo, p_Interno, p_clienteId, p_clienteCUIT, step);
         },
-        [](const Error& error, int step) {
+        [&p_Interno](const Error& error, int step) {
+            // A number that exists already is named in the office's words.
+            const QString description = error.number() == platform::ado::kDuplicateKey
+                                            ? kTolvenaRepetida.arg(p_Interno)
+                                            : error.description();
             return Error(
                 platform::kPassOn,
                 QStringLiteral("frmNuevoInterno.CrearInternoEnBasedeDatos.::") + error.source(),
-                QStringLiteral("\r\n") + error.description() + platform::linea(step));
+                QStringLiteral("\r\n") + description + platform::linea(step));
         });
 }

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "forms/DialogoModal.h"
 #include "forms/layouts/SetContadorLayout.h"
-#include "platform/ui/Forms.h"
 
 #include <cstdint>
 
 // The counter dialog: shows and overwrites the counter of one type number and year.
-class frmSetContador : public platform::ModalDialog, public SetContadorLayout {
+class frmSetContador : public DialogoModal<SetContadorLayout> {
   public:
-    frmSetContador();
-
     std::int16_t tipoNro = 0;
     // The counter year, as the composition of the folder number derives it.
     std::int32_t Anio = 0;
@@ -17,16 +15,9 @@ class frmSetContador : public platform::ModalDialog, public SetContadorLayout {
     void CargarContador();
     void establecerContador();
 
-    void Form_Activate() override;
-    void cmdAceptar_Click();
-    void cmdCancelar_Click();
-
-    bool isCargado() const { return cargado; }
+    void cmdAceptar_Click() override;
 
   protected:
     void Form_Load() override;
-    void leave() override;
-
-  private:
-    bool cargado = false;
+    void cargar() override { CargarContador(); }
 };

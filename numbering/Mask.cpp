@@ -84,6 +84,11 @@ std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t mo
     return result;
 }
 
+std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month) {
+    int step = 0;
+    return counterYear(mask, year, month, step);
+}
+
 QString fillMask(const QString& mask, std::int16_t year, std::int16_t month, const QString& tipo,
                  std::int32_t counter, int& step) {
     step = 320;

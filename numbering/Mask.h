@@ -38,6 +38,8 @@ void requireNumberSection(const QString& mask);
 // placeholders ask, read as a number. Overflow (6) when it does not fit 32 bits, type
 // mismatch (13) when a negative part puts a "-" inside the text.
 std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month, int& step);
+// The same for a caller that is no step of the composition and reports its own step.
+std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month);
 
 // The folder number: the mask with its number section cut out and its placeholders filled
 // (steps 320 to 450 of the composition). Overflow (6) when a position in the mask goes beyond

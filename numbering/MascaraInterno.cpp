@@ -1,7 +1,7 @@
-#include "forms/MascaraInterno.h"
+#include "numbering/MascaraInterno.h"
 
-#include "forms/basTolvenas.h"
 #include "numbering/Mask.h"
+#include "numbering/Statements.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Steps.h"
 
@@ -12,7 +12,7 @@ namespace mascara {
 namespace {
 
 // The text the office has always seen, kept character for character (odd spellings included):
-// the tests compare it exactly. The mask's query is kConsulta.
+// the tests compare it exactly.
 const QString kNoEncontrada = QStringLiteral(
     "No se encuentra la configuración de mascara para autonumerico.\r\n\r\n"
     "En [Menu Principial] -> [Configuración] -> [Configurar Mascara para "
@@ -29,13 +29,14 @@ Error pasarError(const Error& e, int step) {
 }
 
 // The stored value without blanks around it; empty when there is none (steps 20 to 50).
-QString leer(std::shared_ptr<platform::ado::Recordset>& recordset, int& step) {
+QString leer(const numbering::Manejo& manejo, std::shared_ptr<platform::ado::Recordset>& recordset,
+             int& step) {
     step = 20;
-    const QString sql = kConsulta;
+    const QString sql = numbering::sentencias::kMascara;
     step = 30;
-    basTolvenas::manejo().SQL(sql);
+    manejo().SQL(sql);
     step = 40;
-    if (!basTolvenas::manejo().CrearRs(recordset)) {
+    if (!manejo().CrearRs(recordset)) {
         return QString();
     }
     step = 50;
@@ -45,10 +46,11 @@ QString leer(std::shared_ptr<platform::ado::Recordset>& recordset, int& step) {
 
 }  // namespace
 
-QString buscar(std::shared_ptr<platform::ado::Recordset> recordset) {
+QString buscar(const numbering::Manejo& manejo,
+               std::shared_ptr<platform::ado::Recordset> recordset) {
     return platform::withSteps(
-        [&recordset](int& step) {
-            const QString valor = leer(recordset, step);
+        [&](int& step) {
+            const QString valor = leer(manejo, recordset, step);
             step = 70;
             if (valor.isEmpty()) {
                 step = 80;
@@ -59,17 +61,36 @@ QString buscar(std::shared_ptr<platform::ado::Recordset> recordset) {
         pasarError);
 }
 
-std::optional<QString> buscarUtilizable() {
+std::optional<QString> guardada(const numbering::Manejo& manejo) {
     const QString valor = platform::withSteps(
-        [](int& step) {
+        [&manejo](int& step) {
             std::shared_ptr<platform::ado::Recordset> recordset;
-            return leer(recordset, step);
+            return leer(manejo, recordset, step);
         },
         pasarError);
-    if (valor.isEmpty() || !numbering::hasNumberSection(valor)) {
+    if (valor.isEmpty()) {
         return std::nullopt;
     }
     return valor;
+}
+
+std::optional<QString> buscarUtilizable(const numbering::Manejo& manejo) {
+    std::optional<QString> valor = guardada(manejo);
+    if (valor && !numbering::hasNumberSection(*valor)) {
+        return std::nullopt;
+    }
+    return valor;
+}
+
+void guardar(const numbering::Manejo& manejo, QString& p_Mascara) {
+    using namespace numbering::sentencias;
+    p_Mascara.replace(u'\'', u' ');
+    manejo().SQL(kMascara);
+    std::shared_ptr<platform::ado::Recordset> recordset;
+    const QString statement =
+        manejo().CrearRs(recordset) ? kMascaraUpdate.arg(p_Mascara) : kMascaraInsert.arg(p_Mascara);
+    manejo().SQL(statement);
+    manejo().Ejecutar();
 }
 
 }  // namespace mascara

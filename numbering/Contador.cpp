@@ -1,0 +1,109 @@
+#include "numbering/Contador.h"
+
+#include "numbering/MascaraInterno.h"
+#include "numbering/Mask.h"
+#include "numbering/Statements.h"
+#include "platform/ado/Command.h"
+#include "platform/ado/Recordset.h"
+#include "platform/core/Conversions.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+using namespace numbering::sentencias;
+
+namespace contador {
+
+std::int32_t leer(const numbering::Manejo& manejo, std::int16_t tipoNro, std::int32_t anio,
+                  int& step) {
+    step = 90;
+    QString sql = kContadorVentana;
+    step = 100;
+    sql = sql.arg(tipoNro);
+    step = 110;
+    sql = sql.arg(anio);
+    step = 120;
+    manejo().SQL(sql);
+    step = 130;
+    std::shared_ptr<platform::ado::Recordset> rs;
+    if (manejo().CrearRs(rs)) {
+        step = 140;
+        return platform::toLong(rs->Fields(QStringLiteral("numero")).Value());
+    }
+    step = 160;
+    return 0;
+}
+
+std::int32_t leerParaEstablecer(const numbering::Manejo& manejo, std::int16_t tipoNro,
+                                std::int32_t anio) {
+    manejo().SQL(kContador.arg(tipoNro).arg(anio));
+    std::shared_ptr<platform::ado::Recordset> recordset;
+    if (!manejo().CrearRs(recordset)) {
+        return 0;
+    }
+    const double numero = platform::toDouble(recordset->Fields("numero").Value());
+    return platform::toLong(std::floor(numero));
+}
+
+void establecer(const numbering::Manejo& manejo, std::int16_t tipoNro, std::int32_t anio,
+                const QString& numero) {
+    const QString tipo = QString::number(tipoNro);
+    const QString anioTexto = QString::number(anio);
+    manejo().SQL(kContador.arg(tipoNro).arg(anio));
+    std::shared_ptr<platform::ado::Recordset> recordset;
+    const QString statement = manejo().CrearRs(recordset)
+                                  ? kContadorUpdate.arg(numero, tipo, anioTexto)
+                                  : kContadorInsert.arg(numero, tipo, anioTexto);
+    manejo().SQL(statement);
+    manejo().Ejecutar();
+}
+
+std::int32_t reservar(const numbering::Manejo& manejo, const QString& p_TipoNro,
+                      std::int32_t anioContador, int& step) {
+    using namespace platform::ado;
+    step = 180;
+    auto connection = std::make_shared<Connection>();
+    connection->setConnectionString(manejo().GetAssemblyConnection()->ConnectionString());
+    step = 190;
+    connection->Open();
+    step = 200;
+    Command command;
+    command.setActiveConnection(connection);
+    step = 210;
+    command.CommandType = adCmdStoredProc;
+    step = 220;
+    command.CommandText = kReservarContador;
+    step = 230;
+    if (!p_TipoNro.isEmpty()) {
+        step = 240;
+        command.parameters().Append(command.CreateParameter(QStringLiteral("@tiponro"), adInteger,
+                                                            adParamInput, 0, p_TipoNro));
+    } else {
+        step = 260;
+        command.parameters().Append(
+            command.CreateParameter(QStringLiteral("@tiponro"), adInteger, adParamInput, 0, -1));
+    }
+    step = 280;
+    command.parameters().Append(
+        command.CreateParameter(QStringLiteral("@anio"), adInteger, adParamInput, 0, anioContador));
+    step = 290;
+    command.parameters().Append(
+        command.CreateParameter(QStringLiteral("@ultimonumero"), adInteger, adParamOutput, 0));
+    step = 300;
+    command.Execute();
+    step = 310;
+    return platform::toLong(command.parameters()(QStringLiteral("@ultimonumero")).value);
+}
+
+std::int32_t anioPara(const numbering::Manejo& manejo, const QString& anioTexto,
+                      const QString& mesTexto) {
+    const std::int16_t anio = platform::toInteger(anioTexto);
+    const std::optional<QString> guardada = mascara::buscarUtilizable(manejo);
+    if (!guardada) {
+        return anio;
+    }
+    return numbering::counterYear(*guardada, anio, platform::toInteger(mesTexto));
+}
+
+}  // namespace contador

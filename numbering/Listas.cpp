@@ -1,0 +1,63 @@
+#include "numbering/Listas.h"
+
+#include "numbering/Statements.h"
+#include "platform/ado/Recordset.h"
+#include "platform/core/Conversions.h"
+
+using platform::ado::Field;
+using platform::ado::Recordset;
+
+namespace listas {
+
+QString cuitGuardado(const QString& cuit) {
+    return platform::trimBlanks(cuit.left(kCuitLength));
+}
+
+void leerTipos(const numbering::Manejo& manejo, platform::TextList& numeros,
+               platform::TextList& descripciones) {
+    manejo().SQL(numbering::sentencias::kTipos);
+    std::shared_ptr<Recordset> rs;
+    if (!manejo().CrearRs(rs)) {
+        return;
+    }
+    while (!rs->Eof()) {
+        numeros.append(platform::concatText(rs->Fields(QStringLiteral("tipoNro")).Value()));
+        descripciones.append(
+            platform::concatText(rs->Fields(QStringLiteral("Descripcion")).Value()));
+        rs->MoveNext();
+    }
+}
+
+QList<Tipo> tipos(const numbering::Manejo& manejo) {
+    platform::TextList numeros;
+    platform::TextList descripciones;
+    leerTipos(manejo, numeros, descripciones);
+    const QStringList tiponros = numeros.toStringList();
+    const QStringList textos = descripciones.toStringList();
+    QList<Tipo> leidos;
+    for (qsizetype i = 0; i < tiponros.size(); ++i) {
+        leidos.append({tiponros[i], textos[i]});
+    }
+    return leidos;
+}
+
+void leerClientes(const numbering::Manejo& manejo,
+                  const std::function<void(const QString&, const QString&, const QString&)>& fila) {
+    manejo().SQL(numbering::sentencias::kClientes);
+    auto rs = std::make_shared<Recordset>();
+    if (!manejo().CrearRs(rs)) {
+        return;
+    }
+    // Looked up once: a field gives the value of the row the record set is on.
+    const Field documento = rs->Fields(QStringLiteral("Documento_Numero"));
+    const Field nombre = rs->Fields(QStringLiteral("nombre"));
+    const Field generadorid = rs->Fields(QStringLiteral("generadorid"));
+    while (!rs->Eof()) {
+        const QString cuit = platform::concatText(documento.Value());
+        const QString texto = platform::concatText(nombre.Value());
+        fila(platform::concatText(generadorid.Value()), cuit, texto);
+        rs->MoveNext();
+    }
+}
+
+}  // namespace listas
