@@ -1,23 +1,8 @@
 #include "tools/Arguments.h"
 
+#include "tools/Commands.h"
+
 namespace tools {
-
-namespace {
-
-// The options each command takes; every option takes a value.
-const QMap<QString, QStringList>& commands() {
-    static const QMap<QString, QStringList> table = {
-        {QStringLiteral("init"), {}},
-        {QStringLiteral("demo"), {}},
-        {QStringLiteral("check"), {}},
-        {QStringLiteral("preview"), {QStringLiteral("--anio"), QStringLiteral("--mes")}},
-        {QStringLiteral("counters"), {}},
-        {QStringLiteral("history"), {QStringLiteral("--desde")}},
-    };
-    return table;
-}
-
-}  // namespace
 
 Arguments Arguments::parse(const QStringList& arguments) {
     if (arguments.isEmpty()) {
@@ -32,10 +17,11 @@ Arguments Arguments::parse(const QStringList& arguments) {
         }
         return parsed;
     }
-    if (!commands().contains(parsed.command)) {
+    const Command* command = findCommand(parsed.command);
+    if (!command) {
         throw UsageError(QStringLiteral("unknown command \"%1\"").arg(parsed.command));
     }
-    const QStringList& allowed = commands()[parsed.command];
+    const QStringList& allowed = command->options;
     for (qsizetype i = 1; i < arguments.size(); i += 2) {
         const QString& option = arguments[i];
         if (!allowed.contains(option)) {

@@ -1,25 +1,25 @@
 // check: the configuration in use and what will hurt, one line per finding with what to do.
 #include "data/Engines.h"
+#include "numbering/Listas.h"
+#include "numbering/MascaraInterno.h"
 #include "numbering/Mask.h"
+#include "numbering/Tolvena.h"
 #include "platform/ado/Provider.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
 #include "tools/Commands.h"
 #include "tools/ExitStatus.h"
-#include "tools/FolderData.h"
+#include "tools/Printable.h"
 
 #include <QDate>
 
-#include <limits>
+#include <algorithm>
 
 namespace tools {
 
 namespace {
 
 using platform::ado::Session;
-
-// The program keeps this many characters of a client's tax number.
-constexpr qsizetype kCuitLength = 15;
 
 const QStringList kFolderTables = {
     QStringLiteral("contadortipo"), QStringLiteral("contador"), QStringLiteral("tablasistema"),
@@ -29,13 +29,6 @@ const QStringList kAccountingTables = {
     QStringLiteral("DAVOVODEZOVIDA..AGENTES"),
     QStringLiteral("DAVOVODEZOVIDA..ROLES_AUTORIZADOS"),
 };
-
-// The clients the window lists, read as it reads them.
-const QString kClientesQuery = QStringLiteral(
-    "select generadorid, Documento_Numero, NOMBRE FROM DAVOVODEZOVIDA..AGENTES "
-    "WHERE GENERADORID IN (SELECT ID_AGENTE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS WHERE "
-    "ID_ROL=2) AND DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) "
-    "order by nombre");
 
 class Findings {
   public:
@@ -100,8 +93,9 @@ void checkProcedure(const ConfiguredDatabase& database, Session& session, Findin
     }
 }
 
-void checkMask(Session& session, const QList<OperationType>& types, Findings& findings) {
-    const auto mask = storedMask(session);
+void checkMask(const numbering::Manejo& manejo, Session& session, const QList<listas::Tipo>& types,
+               Findings& findings) {
+    const auto mask = mascara::guardada(manejo);
     if (!mask) {
         findings.add(
             QStringLiteral("no number mask is stored: set one with \"Mascara\" in the "
@@ -132,10 +126,8 @@ void checkMask(Session& session, const QList<OperationType>& types, Findings& fi
     }
     const QDate today = QDate::currentDate();
     for (std::int16_t month = 1; month <= 12; ++month) {
-        int step = 0;
         try {
-            numbering::counterYear(*mask, static_cast<std::int16_t>(today.year() % 100), month,
-                                   step);
+            numbering::counterYear(*mask, static_cast<std::int16_t>(today.year() % 100), month);
         } catch (const platform::Error& e) {
             findings.add(QStringLiteral("the counter year of the mask %1 cannot be formed for "
                                         "month %2 (%3): change the mask's year or month parts")
@@ -151,8 +143,8 @@ bool hasControlCharacter(const QString& text) {
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-void checkTypes(const QList<OperationType>& types, Findings& findings) {
-    for (const OperationType& type : types) {
+void checkTypes(const QList<listas::Tipo>& types, Findings& findings) {
+    for (const listas::Tipo& type : types) {
         if (hasControlCharacter(type.descripcion)) {
             findings.add(QStringLiteral("the description of type %1 holds a line break or another "
                                         "control character, which would end up inside the "
@@ -162,20 +154,22 @@ void checkTypes(const QList<OperationType>& types, Findings& findings) {
     }
 }
 
-bool isUsableClientId(const QString& id) {
-    bool ok = false;
-    const qlonglong value = id.toLongLong(&ok);
-    return ok && value >= std::numeric_limits<std::int32_t>::min() &&
-           value <= std::numeric_limits<std::int32_t>::max();
+// The client's identifier as "Generar" reads it from the list's hidden entry.
+bool isUsableClientId(const QString& generadorid, const QString& cuit) {
+    const QStringList partes =
+        tolvena::partesCliente(generadorid + u',' + listas::cuitGuardado(cuit));
+    try {
+        platform::toLong(tolvena::parte(partes, 0));
+        return true;
+    } catch (const platform::Error&) {
+        return false;
+    }
 }
 
-void checkClients(Session& session, Findings& findings) {
-    auto rows = session.query(kClientesQuery);
-    for (; !rows->atEnd(); rows->next()) {
-        const QString id = platform::concatText(rows->value(0));
-        const QString cuit = platform::concatText(rows->value(1));
-        const QString name = platform::concatText(rows->value(2));
-        if (!isUsableClientId(id)) {
+void checkClients(const numbering::Manejo& manejo, Findings& findings) {
+    listas::leerClientes(manejo, [&findings](const QString& id, const QString& cuit,
+                                             const QString& name) {
+        if (!isUsableClientId(id, cuit)) {
             findings.add(QStringLiteral("client %1 (%2) has the identifier \"%3\", which is not a "
                                         "whole number the program can store: correct its "
                                         "generadorid in the accounting system")
@@ -185,14 +179,14 @@ void checkClients(Session& session, Findings& findings) {
             findings.add(QStringLiteral("client %1 has the tax number \"%2\": the program cuts it "
                                         "at the comma; correct it in the accounting system")
                              .arg(name, cuit));
-        } else if (cuit.size() > kCuitLength) {
+        } else if (cuit.size() > listas::kCuitLength) {
             findings.add(QStringLiteral("client %1 has the tax number \"%2\": the program keeps "
                                         "only its first %3 characters; correct it in the "
                                         "accounting system")
                              .arg(name, cuit)
-                             .arg(kCuitLength));
+                             .arg(listas::kCuitLength));
         }
-    }
+    });
 }
 
 }  // namespace
@@ -213,10 +207,11 @@ int runCheck(const ConfiguredDatabase& database, QTextStream& out) {
     const bool tablesComplete = checkTables(*session, findings);
     checkProcedure(database, *session, findings);
     if (tablesComplete) {
-        const QList<OperationType> types = operationTypes(*session);
-        checkMask(*session, types, findings);
+        const numbering::Manejo manejo = Manejador(database).manejo();
+        const QList<listas::Tipo> types = listas::tipos(manejo);
+        checkMask(manejo, *session, types, findings);
         checkTypes(types, findings);
-        checkClients(*session, findings);
+        checkClients(manejo, findings);
     }
     if (findings.count() == 0) {
         out << "all is well\n";

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "data/clManejo.h"
+#include "numbering/Manejo.h"
+
 #include <QString>
+
+#include <memory>
 
 namespace tools {
 
@@ -15,6 +20,20 @@ struct ConfiguredDatabase {
 
     // Where the configuration comes from, for a person: the file, or the embedded default.
     QString origin() const;
+};
+
+// A handler on the configured database, as the program's, for the folder library.
+class Manejador {
+  public:
+    explicit Manejador(const ConfiguredDatabase& database)
+        : handler_(std::make_shared<data::clManejo>(database.connectionString)) {}
+
+    numbering::Manejo manejo() const {
+        return [handler = handler_]() -> data::DbHandler& { return *handler; };
+    }
+
+  private:
+    std::shared_ptr<data::clManejo> handler_;
 };
 
 }  // namespace tools

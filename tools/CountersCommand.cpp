@@ -3,7 +3,7 @@
 #include "platform/core/Conversions.h"
 #include "tools/Commands.h"
 #include "tools/ExitStatus.h"
-#include "tools/FolderData.h"
+#include "tools/Printable.h"
 
 namespace tools {
 

@@ -4,7 +4,7 @@
 #include "platform/core/Conversions.h"
 #include "tools/Commands.h"
 #include "tools/ExitStatus.h"
-#include "tools/FolderData.h"
+#include "tools/Printable.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -13,7 +13,7 @@ namespace tools {
 
 namespace {
 
-// The --desde date, checked and written back by us, so that it is safe inside the statement.
+// The --desde date as AAAA-MM-DD; empty when not given.
 QString fromDate(const Arguments& arguments) {
     const QString text = arguments.options.value(QStringLiteral("--desde"));
     if (text.isEmpty()) {
@@ -42,19 +42,18 @@ QString text(const QVariant& value) {
 int runHistory(const ConfiguredDatabase& database, const Arguments& arguments, QTextStream& out) {
     const QString desde = fromDate(arguments);
     auto session = platform::ado::openSession(database.connectionString);
-    QString sql = QStringLiteral(
-        "select momento, evento, numero, tiponro, anio, anterior, nuevo, usuario from historial");
-    if (!desde.isEmpty()) {
-        sql += QStringLiteral(" where momento >= '%1'").arg(desde);
-    }
-    sql += QStringLiteral(" order by id");
-    auto rows = session->query(sql);
-    if (rows->atEnd()) {
-        out << "nothing recorded" << (desde.isEmpty() ? QString() : " since " + desde) << "\n";
-        return kAllWell;
-    }
+    // The statement holds no value: the rows before --desde are left out here.
+    auto rows = session->query(
+        QStringLiteral("select momento, evento, numero, tiponro, anio, anterior, nuevo, usuario "
+                       "from historial order by id"));
+    bool any = false;
     for (; !rows->atEnd(); rows->next()) {
-        out << moment(rows->value(0)) << "  ";
+        const QString when = moment(rows->value(0));
+        if (when < desde) {
+            continue;
+        }
+        any = true;
+        out << when << "  ";
         if (text(rows->value(1)) == QStringLiteral("tolvena")) {
             out << "folder " << text(rows->value(2)) << " created";
         } else {
@@ -68,6 +67,9 @@ int runHistory(const ConfiguredDatabase& database, const Arguments& arguments, Q
             out << "  by " << user;
         }
         out << "\n";
+    }
+    if (!any) {
+        out << "nothing recorded" << (desde.isEmpty() ? QString() : " since " + desde) << "\n";
     }
     return kAllWell;
 }

@@ -1,11 +1,14 @@
 // preview: the number the next folder of each type would get, reserving nothing.
+#include "numbering/Composicion.h"
+#include "numbering/Contador.h"
+#include "numbering/Listas.h"
+#include "numbering/MascaraInterno.h"
 #include "numbering/Mask.h"
-#include "platform/ado/Provider.h"
 #include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
 #include "tools/Commands.h"
 #include "tools/ExitStatus.h"
-#include "tools/FolderData.h"
+#include "tools/Printable.h"
 
 #include <QDate>
 
@@ -29,20 +32,34 @@ std::int16_t numberOption(const Arguments& arguments, const QString& option, int
     return static_cast<std::int16_t>(value);
 }
 
-// What the next folder of one type would be numbered: the program's composition with the
-// counter the reservation would return.
-QString nextNumber(platform::ado::Session& session, const QString& mask, std::int16_t anio,
-                   std::int16_t mes, const OperationType& type) {
+// Raised for a type whose counter has no next value.
+struct CounterAtLimit {
+    std::int32_t counter;
+    std::int32_t counterYear;
+};
+
+// What the next folder of one type would be numbered: the composition "Generar" runs, with the
+// stored counter plus one where "Generar" reserves.
+QString nextNumber(const numbering::Manejo& manejo, const QString& mask, std::int16_t anio,
+                   std::int16_t mes, const listas::Tipo& type) {
+    const std::int16_t tiponro =
+        type.tiponro.isEmpty() ? std::int16_t(-1) : platform::toInteger(type.tiponro);
+    const auto nextValue = [&](std::int32_t counterYear, int& step) {
+        const std::int32_t current = contador::leer(manejo, tiponro, counterYear, step);
+        if (current == std::numeric_limits<std::int32_t>::max()) {
+            throw CounterAtLimit{current, counterYear};
+        }
+        return current + 1;
+    };
+    // A failure is reported by its description: the step of the composition tells no one here.
     int step = 0;
-    const std::int32_t counterYear = numbering::counterYear(mask, anio, mes, step);
-    const std::int64_t tiponro = type.tiponro.isEmpty() ? -1 : type.tiponro.toLongLong();
-    const std::int32_t current = storedCounter(session, tiponro, counterYear).value_or(0);
-    if (current == std::numeric_limits<std::int32_t>::max()) {
+    try {
+        return numbering::componer(mask, anio, mes, type.descripcion, nextValue, step);
+    } catch (const CounterAtLimit& limit) {
         return QStringLiteral("(counter %1 of year %2 is at its limit)")
-            .arg(current)
-            .arg(counterYear);
+            .arg(limit.counter)
+            .arg(limit.counterYear);
     }
-    return numbering::fillMask(mask, anio, mes, type.descripcion, current + 1, step);
 }
 
 }  // namespace
@@ -54,26 +71,26 @@ int runPreview(const ConfiguredDatabase& database, const Arguments& arguments, Q
                      QStringLiteral("the year's last two digits (YY)"), today.year() % 100);
     const std::int16_t mes = numberOption(arguments, QStringLiteral("--mes"), 1, 12,
                                           QStringLiteral("a month from 1 to 12"), today.month());
-    auto session = platform::ado::openSession(database.connectionString);
-    const auto mask = storedMask(*session);
+    const numbering::Manejo manejo = Manejador(database).manejo();
+    const auto mask = mascara::guardada(manejo);
     if (!mask) {
         out << "no number mask stored: set one with \"Mascara\" in the program\n";
         return kFoundProblems;
     }
     numbering::requireNumberSection(*mask);
-    QList<OperationType> types = operationTypes(*session);
+    QList<listas::Tipo> types = listas::tipos(manejo);
     if (types.isEmpty()) {
         types.append({QString(), QString()});
     }
     out << "next folder numbers for " << QStringLiteral("%1").arg(anio, 2, 10, QLatin1Char('0'))
-        << "/" << QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')) << " (mask " << *mask
-        << "):\n";
-    for (const OperationType& type : types) {
+        << "/" << QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')) << " (mask "
+        << printable(*mask) << "):\n";
+    for (const listas::Tipo& type : types) {
         const QString label = type.tiponro.isEmpty()
                                   ? QStringLiteral("(no type)")
                                   : type.tiponro + QStringLiteral(" ") + type.descripcion;
         out << "  " << printable(label) << ": "
-            << printable(nextNumber(*session, *mask, anio, mes, type)) << "\n";
+            << printable(nextNumber(manejo, *mask, anio, mes, type)) << "\n";
     }
     return kAllWell;
 }

@@ -8,31 +8,6 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-namespace {
-
-int run(const tools::Arguments& arguments, QTextStream& out) {
-    const tools::ConfiguredDatabase database = tools::ConfiguredDatabase::locate();
-    const QString& command = arguments.command;
-    if (command == QStringLiteral("init")) {
-        return tools::runInit(database, out);
-    }
-    if (command == QStringLiteral("demo")) {
-        return tools::runDemo(database, out);
-    }
-    if (command == QStringLiteral("check")) {
-        return tools::runCheck(database, out);
-    }
-    if (command == QStringLiteral("preview")) {
-        return tools::runPreview(database, arguments, out);
-    }
-    if (command == QStringLiteral("counters")) {
-        return tools::runCounters(database, out);
-    }
-    return tools::runHistory(database, arguments, out);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVENAS_VERSION));
@@ -50,7 +25,8 @@ int main(int argc, char** argv) {
             return tools::kAllWell;
         }
         data::registerComponent();
-        return run(arguments, out);
+        return tools::findCommand(arguments.command)
+            ->run(tools::ConfiguredDatabase::locate(), arguments, out);
     } catch (const tools::UsageError& e) {
         err << "tolvenas-db: " << e.what() << " (see tolvenas-db --help)\n";
         return tools::kUsageError;
