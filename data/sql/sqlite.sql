@@ -38,10 +38,13 @@ CREATE TABLE IF NOT EXISTS procedimientos (
 );
 
 -- Advances the counter of (tiponro, anio), creating it at 1, in one atomic statement.
-INSERT OR REPLACE INTO procedimientos (nombre, cuerpo) VALUES ('generarContadorInterno',
+-- A body that is current already is left as it is.
+INSERT INTO procedimientos (nombre, cuerpo) VALUES ('generarContadorInterno',
     'INSERT INTO contador (tiponro, anio, numero) VALUES (:tiponro, :anio, 1)
      ON CONFLICT (tiponro, anio) DO UPDATE SET numero = contador.numero + 1
-     RETURNING numero AS ultimonumero');
+     RETURNING numero AS ultimonumero')
+    ON CONFLICT (nombre) DO UPDATE SET cuerpo = excluded.cuerpo
+    WHERE procedimientos.cuerpo IS NOT excluded.cuerpo;
 
 -- History: when each folder was created and every change of a counter, written by the
 -- schema itself so that the program's statements stay as they are. SQLite knows no user.

@@ -1,6 +1,10 @@
 -- Schema of the folder database on SQL Server. The accounting tables live in the accounting
 -- database DAVOVODEZOVIDA on the same server and are reached as DAVOVODEZOVIDA..AGENTES; they
 -- belong to the accounting system and are not created here. Batches are separated by GO.
+-- Running it again leaves a current database as it is: what is missing is created, a procedure
+-- or trigger whose text is older is altered (keeping what was granted on it), nothing is
+-- dropped: each definition is run as CREATE while its object is missing, as ALTER while the
+-- stored text differs.
 
 IF OBJECT_ID('contadortipo') IS NULL
     CREATE TABLE contadortipo (
@@ -43,10 +47,7 @@ GO
 -- Advances the counter of (@tiponro, @anio), creating it at 1. The update holds its row lock
 -- to the end of the statement, so concurrent callers queue behind it; a missing row is created
 -- under a key-range lock (SERIALIZABLE on the insert), so two callers cannot both create it.
-IF OBJECT_ID('generarContadorInterno') IS NOT NULL
-    DROP PROCEDURE generarContadorInterno;
-GO
-CREATE PROCEDURE generarContadorInterno
+DECLARE @definicion nvarchar(max) = N'CREATE PROCEDURE generarContadorInterno
     @tiponro int,
     @anio int,
     @ultimonumero int OUTPUT
@@ -64,6 +65,14 @@ BEGIN
         SET @ultimonumero = 1;
     END
     COMMIT TRANSACTION;
+END';
+DECLARE @actual nvarchar(max) = OBJECT_DEFINITION(OBJECT_ID(N'generarContadorInterno'));
+IF @actual IS NULL
+    EXEC(@definicion);
+ELSE IF @actual <> @definicion
+BEGIN
+    SET @definicion = STUFF(@definicion, 1, LEN(N'CREATE'), N'ALTER');
+    EXEC(@definicion);
 END
 GO
 
@@ -83,25 +92,35 @@ IF OBJECT_ID('historial') IS NULL
     );
 GO
 
-IF OBJECT_ID('historial_tolvena') IS NOT NULL
-    DROP TRIGGER historial_tolvena;
-GO
-CREATE TRIGGER historial_tolvena ON tolvenas AFTER INSERT AS
+DECLARE @definicion nvarchar(max) = N'CREATE TRIGGER historial_tolvena ON tolvenas AFTER INSERT AS
 BEGIN
     SET NOCOUNT ON;
-    INSERT INTO historial (evento, numero) SELECT 'tolvena', Numero FROM inserted;
+    INSERT INTO historial (evento, numero) SELECT ''tolvena'', Numero FROM inserted;
+END';
+DECLARE @actual nvarchar(max) = OBJECT_DEFINITION(OBJECT_ID(N'historial_tolvena'));
+IF @actual IS NULL
+    EXEC(@definicion);
+ELSE IF @actual <> @definicion
+BEGIN
+    SET @definicion = STUFF(@definicion, 1, LEN(N'CREATE'), N'ALTER');
+    EXEC(@definicion);
 END
 GO
 
-IF OBJECT_ID('historial_contador') IS NOT NULL
-    DROP TRIGGER historial_contador;
-GO
-CREATE TRIGGER historial_contador ON contador AFTER INSERT, UPDATE AS
+DECLARE @definicion nvarchar(max) = N'CREATE TRIGGER historial_contador ON contador AFTER INSERT, UPDATE AS
 BEGIN
     SET NOCOUNT ON;
     INSERT INTO historial (evento, tiponro, anio, anterior, nuevo)
-        SELECT 'contador', i.tiponro, i.anio, d.numero, i.numero
+        SELECT ''contador'', i.tiponro, i.anio, d.numero, i.numero
         FROM inserted i LEFT JOIN deleted d ON d.tiponro = i.tiponro AND d.anio = i.anio
         WHERE d.numero IS NULL OR d.numero <> i.numero;
+END';
+DECLARE @actual nvarchar(max) = OBJECT_DEFINITION(OBJECT_ID(N'historial_contador'));
+IF @actual IS NULL
+    EXEC(@definicion);
+ELSE IF @actual <> @definicion
+BEGIN
+    SET @definicion = STUFF(@definicion, 1, LEN(N'CREATE'), N'ALTER');
+    EXEC(@definicion);
 END
 GO

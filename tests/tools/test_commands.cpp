@@ -81,6 +81,49 @@ TEST_P(Commands, InitAndDemoTwiceChangeNothingTheSecondTime) {
     EXPECT_EQ(counts(), loaded);
 }
 
+// What a second init could change without changing a row: the schema objects, their
+// identities and the versions of their catalog rows, the procedure's body on SQLite.
+QString schemaFingerprint(const TestDatabase& db, Backend backend) {
+    if (backend == Backend::SQLite) {
+        return db.scalar(
+                     "select group_concat(type || name || coalesce(sql, ''), '|') from "
+                     "(select * from sqlite_master order by name)")
+                   .toString() +
+               db.scalar("select group_concat(rowid || cuerpo) from procedimientos").toString() +
+               db.scalar("pragma schema_version").toString();
+    }
+    return db.scalar(
+                 "select string_agg(c.relname || ':' || c.xmin::text, ',' order by c.relname) "
+                 "from pg_class c where c.relnamespace = current_schema()::regnamespace")
+               .toString() +
+           db.scalar(
+                 "select string_agg(a.attname || ':' || a.xmin::text, ',' order by a.attname) "
+                 "from pg_attribute a where a.attrelid = 'tolvenas'::regclass")
+               .toString() +
+           db.scalar(
+                 "select string_agg(p.proname || ':' || p.oid || ':' || p.xmin::text, ',' "
+                 "order by p.proname) from pg_proc p "
+                 "where p.pronamespace = current_schema()::regnamespace")
+               .toString() +
+           db.scalar(
+                 "select string_agg(t.tgname || ':' || t.oid || ':' || t.xmin::text, ',' "
+                 "order by t.tgname) from pg_trigger t where not t.tgisinternal")
+               .toString();
+}
+
+TEST_P(Commands, ASecondInitLeavesACurrentDatabaseAsItWas) {
+    demo();
+    reserveCounter(db->connectionString(), 1, 2026);
+    const QString before = schemaFingerprint(*db, GetParam());
+    const auto rows = counts();
+    EXPECT_EQ(run(tools::runInit).status, tools::kAllWell);
+    EXPECT_EQ(schemaFingerprint(*db, GetParam()), before);
+    EXPECT_EQ(counts(), rows);
+    // The objects still work after it.
+    reserveCounter(db->connectionString(), 1, 2026);
+    EXPECT_TRUE(run(tools::runHistory, {"history"}).output.contains("2026: 1 -> 2"));
+}
+
 TEST_P(Commands, InitGivesADatabaseWithoutHistoryItsHistoryAndKeepsItsRows) {
     const bool sqlite = GetParam() == Backend::SQLite;
     db->execute(sqlite ? "DROP TRIGGER historial_tolvena"
