@@ -31,6 +31,27 @@ bool isEmpty(platform::ado::Session& session, const QString& countQuery) {
     return rows->atEnd() || rows->value(0).toLongLong() == 0;
 }
 
+// The pieces of `script`: `take(line, current)` adds the line to the current piece as it
+// belongs there and says whether the piece ends with it. Blank pieces are left out.
+template <typename Take>
+QStringList cutScript(const QString& script, Take take) {
+    QStringList pieces;
+    QString current;
+    const auto close = [&] {
+        if (!current.trimmed().isEmpty()) {
+            pieces << current.trimmed();
+        }
+        current.clear();
+    };
+    for (const QString& line : script.split(u'\n')) {
+        if (take(line, current)) {
+            close();
+        }
+    }
+    close();
+    return pieces;
+}
+
 bool reachesAccounting(const Engine& engine, const ConnectionString& connection) {
     return !engine.accountingScript.isEmpty() &&
            (!engine.accountingAttached ||
@@ -40,43 +61,28 @@ bool reachesAccounting(const Engine& engine, const ConnectionString& connection)
 }  // namespace
 
 QStringList scriptStatements(const QString& script) {
-    QStringList statements;
-    QString current;
-    for (const QString& line : script.split(u'\n')) {
+    return cutScript(script, [](const QString& line, QString& current) {
         if (line.trimmed().startsWith(QStringLiteral("--"))) {
-            continue;
+            return false;
         }
         current += line + u'\n';
-        if (line.trimmed().endsWith(u';')) {
-            current = current.trimmed();
-            current.chop(1);
-            statements << current;
-            current.clear();
+        if (!line.trimmed().endsWith(u';')) {
+            return false;
         }
-    }
-    if (!current.trimmed().isEmpty()) {
-        statements << current.trimmed();
-    }
-    return statements;
+        current = current.trimmed();
+        current.chop(1);
+        return true;
+    });
 }
 
 QStringList sqlServerBatches(const QString& script) {
-    QStringList batches;
-    QString current;
-    for (const QString& line : script.split(u'\n')) {
+    return cutScript(script, [](const QString& line, QString& current) {
         if (line.trimmed().compare(QStringLiteral("GO"), Qt::CaseInsensitive) == 0) {
-            if (!current.trimmed().isEmpty()) {
-                batches << current.trimmed();
-            }
-            current.clear();
-        } else {
-            current += line + u'\n';
+            return true;
         }
-    }
-    if (!current.trimmed().isEmpty()) {
-        batches << current.trimmed();
-    }
-    return batches;
+        current += line + u'\n';
+        return false;
+    });
 }
 
 // The folder database gets its tables (and, on SQLite, a write-ahead log); the accounting
