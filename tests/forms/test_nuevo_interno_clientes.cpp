@@ -2,14 +2,18 @@
 // search popup that typing opens.
 #include "Statements.h"
 #include "forms/frmNuevoInterno.h"
+#include "platform/ui/ComboSearch.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/ComboEntries.h"
 #include "support/WindowFixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+
+#include <memory>
 
 namespace {
 
@@ -39,6 +43,14 @@ class Clientes : public WindowFixture {
         ASSERT_EQ(QApplication::focusWidget(), form().cboClientes);
         names = entriesOf(*form().cboClientes);
         identifiers = entriesOf(*form().cboClientesID);
+        // Every change of the popup's matches is checked against the model contract.
+        auto* search = form().cboClientes->findChild<platform::ComboSearch*>();
+        ASSERT_NE(search, nullptr);
+        auto* matches =
+            search->findChild<QAbstractItemModel*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(matches, nullptr);
+        matchesTester = std::make_unique<QAbstractItemModelTester>(
+            matches, QAbstractItemModelTester::FailureReportingMode::Fatal);
     }
 
     // Where the keyboard's keys go: the open popup, else the focused widget.
@@ -93,6 +105,7 @@ class Clientes : public WindowFixture {
 
     QStringList names;
     QStringList identifiers;
+    std::unique_ptr<QAbstractItemModelTester> matchesTester;
 };
 
 TEST_F(Clientes, TypingOverAPickLeavesNoClientAndGenerarWarns) {

@@ -1,6 +1,7 @@
 #include "platform/ui/TextListModel.h"
 #include "support/ComboEntries.h"
 
+#include <QAbstractItemModelTester>
 #include <QComboBox>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ class TextListModelTest : public ::testing::Test {
 
     QComboBox combo;
     TextListModel* model = new TextListModel(&combo);
+    // Every change the tests make is checked against the model contract.
+    QAbstractItemModelTester tester{model, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 TEST_F(TextListModelTest, ShowsEachTextForDisplayAndEdit) {
