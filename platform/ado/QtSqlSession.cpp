@@ -70,7 +70,13 @@ void QtSqlSession::reopenIfLost() {
         return;
     }
     database_.close();
-    open();
+    if (!database_.open()) {
+        // Still lost (the server is not back yet): the next statement tries again.
+        throw failure(kConnectionLostDescription + QStringLiteral(" (") +
+                      ConnectionString::withoutSecrets(database_.lastError().text().trimmed()) +
+                      u')');
+    }
+    prepareConnection();
     lost_ = false;
 }
 
