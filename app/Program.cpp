@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/DesktopAnnouncement.h"
 #include "data/Component.h"
 #include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
@@ -48,7 +49,7 @@ void release() {
     basTolvenas::oManejo.reset();
 }
 
-int run() {
+int run(Announcement announcement) {
     const int status = start() ? QApplication::exec() : platform::endStatus();
     // Unbuffered: a failed write shows at once, not in a flush nobody checks.
     QFile out;
@@ -56,6 +57,10 @@ int run() {
     QFile err;
     err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     const int reported = reportResult(status, out, err);
+    if (announcement == Announcement::Desktop && status == platform::kExitCreated &&
+        platform::Instances::exists<frmNuevoInterno>()) {
+        announceOnDesktop(platform::Instances::get<frmNuevoInterno>().NumeroInterno());
+    }
     release();
     return reported;
 }

@@ -21,8 +21,12 @@ int reportResult(int status, QIODevice& out, QIODevice& err);
 // the application still exists.
 void release();
 
+// How the run tells the number of a folder it created: on standard output only, or also to
+// the person at the desktop (started from the desktop menu).
+enum class Announcement { StandardOutput, Desktop };
+
 // The whole run inside an existing application: start-up, the event loop, the report on the
-// standard output and error, and the release. Returns the exit status.
-int run();
+// standard output and error (and the desktop), and the release. Returns the exit status.
+int run(Announcement announcement = Announcement::StandardOutput);
 
 }  // namespace program

@@ -1,3 +1,4 @@
+#include "app/DesktopAnnouncement.h"
 #include "app/Program.h"
 #include "app/StandardDescriptors.h"
 #include "platform/ui/Seams.h"
@@ -26,5 +27,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     program::prepareApplication();
 
-    return program::run();
+    return program::run(QApplication::arguments().contains(program::kDesktopOption)
+                            ? program::Announcement::Desktop
+                            : program::Announcement::StandardOutput);
 }

@@ -1,8 +1,10 @@
 #include "data/OdbcProvider.h"
 
+#include "data/SqliteProvider.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/QtSqlSession.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 namespace data {
@@ -37,6 +39,7 @@ class OdbcSession : public platform::ado::QtSqlSession {
         for (qsizetype i = 0; i < parameters.size(); ++i) {
             placeholders << QStringLiteral("?");
         }
+        reopenIfLost();
         QSqlQuery query(database());
         query.setForwardOnly(true);
         if (!query.prepare(QStringLiteral("{call %1(%2)}").arg(name, placeholders.join(u',')))) {
@@ -56,6 +59,25 @@ class OdbcSession : public platform::ado::QtSqlSession {
             if (parameters[i].direction == platform::ado::adParamOutput) {
                 parameters[i].value = query.boundValue(static_cast<int>(i));
             }
+        }
+    }
+
+  protected:
+    // SQL Server's "Lock request time out period exceeded".
+    bool busy(const QSqlError& error) const override {
+        return error.nativeErrorCode() == QStringLiteral("1222");
+    }
+
+    // On SQL Server a statement waits for another session's lock as long as SQLite waits for a
+    // busy database, unless the session was given a lock timeout already (-1: none).
+    void prepareConnection() override {
+        if (database().driver()->dbmsType() != QSqlDriver::MSSqlServer) {
+            return;
+        }
+        QSqlQuery query(database());
+        if (!query.exec(QStringLiteral("IF @@LOCK_TIMEOUT = -1 SET LOCK_TIMEOUT %1")
+                            .arg(kSqliteBusyTimeoutMs))) {
+            throw failure(query);
         }
     }
 };

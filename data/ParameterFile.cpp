@@ -41,6 +41,16 @@ ParameterFile ParameterFile::read(const QString& path, ParameterScope scope) {
         throw componentError(QStringLiteral("No se puede leer el archivo de parámetros %1: %2")
                                  .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
+#ifndef Q_OS_WIN
+    // Whoever can write the file chooses the database of every workstation that reads it.
+    if (file.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther)) {
+        throw componentError(
+            QStringLiteral("Otros usuarios pueden modificar el archivo de parámetros %1 y con "
+                           "él elegir la base de datos de este puesto. Quite esos permisos con: "
+                           "chmod go-w %1")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+#endif
     ParameterFile parameters = parse(decodeText(file.readAll(), path));
     // Like libpq with its password file: a password others can read is refused.
     if ((file.permissions() & tooOpen(scope)) && parameters.holdsPassword()) {

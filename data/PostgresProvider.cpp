@@ -14,11 +14,14 @@ using platform::ado::ConnectionString;
 using platform::ado::Parameter;
 
 const QString kSource = QStringLiteral("Tolvenas.PostgreSQL");
+const QString kLimitLockWaits = QStringLiteral(
+    "select set_config('lock_timeout', ?, false) from pg_settings "
+    "where name = 'lock_timeout' and source = 'default'");
 
 class PostgresSession : public platform::ado::QtSqlSession {
   public:
-    explicit PostgresSession(const ConnectionString& connection)
-        : QtSqlSession(PostgresProvider::driver, kSource) {
+    PostgresSession(const ConnectionString& connection, int lockTimeoutMs)
+        : QtSqlSession(PostgresProvider::driver, kSource), lockTimeoutMs_(lockTimeoutMs) {
         PostgresProvider::setUp(database(), connection);
         open();
     }
@@ -37,6 +40,7 @@ class PostgresSession : public platform::ado::QtSqlSession {
                 placeholders << QStringLiteral("?");
             }
         }
+        reopenIfLost();
         QSqlQuery query(database());
         query.setForwardOnly(true);
         if (!query.prepare(
@@ -64,17 +68,32 @@ class PostgresSession : public platform::ado::QtSqlSession {
   protected:
     QString translate(const QString& sql) const override { return rewriteThreePartNames(sql); }
 
+    // A lock_timeout the office set anywhere (its source is then not "default") stays.
+    void prepareConnection() override {
+        QSqlQuery query(database());
+        if (!query.prepare(kLimitLockWaits)) {
+            throw failure(query);
+        }
+        query.addBindValue(QString::number(lockTimeoutMs_));
+        if (!query.exec()) {
+            throw failure(query);
+        }
+    }
+
     // lock_timeout and statement_timeout, when the server or the user's settings set them.
     bool busy(const QSqlError& error) const override {
         const QString state = error.nativeErrorCode();
         return state == QStringLiteral("55P03") || state == QStringLiteral("57014");
     }
+
+  private:
+    int lockTimeoutMs_;
 };
 
 }  // namespace
 
 std::unique_ptr<platform::ado::Session> PostgresProvider::open(const ConnectionString& connection) {
-    return std::make_unique<PostgresSession>(connection);
+    return std::make_unique<PostgresSession>(connection, lockTimeoutMs_);
 }
 
 void PostgresProvider::setUp(QSqlDatabase& database, const ConnectionString& connection) {

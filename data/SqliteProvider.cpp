@@ -84,6 +84,7 @@ class SqliteSession : public platform::ado::QtSqlSession {
         : QtSqlSession(SqliteProvider::driver, kSource) {
         const QString path = connection.value(QStringLiteral("Data Source"));
         requireFile(path);
+        requireWritable(path);
         file_ = QFileInfo(path).canonicalFilePath();
         SqliteProvider::setUp(database(), connection);
         open();
@@ -160,6 +161,22 @@ class SqliteSession : public platform::ado::QtSqlSession {
         if (path.isEmpty() || !QFile::exists(path)) {
             throw failure(QStringLiteral("No existe la base de datos \"%1\".")
                               .arg(QDir::toNativeSeparators(path)));
+        }
+    }
+
+    // Every folder creation writes, and so does a read in write-ahead-log mode: a file or
+    // folder this user cannot write is named now rather than as a missing table later.
+    void requireWritable(const QString& path) const {
+        const QFileInfo file(path);
+        const QFileInfo folder(file.absolutePath());
+        const QString readOnly = !file.isWritable() ? QDir::toNativeSeparators(path)
+                                 : !folder.isWritable()
+                                     ? QDir::toNativeSeparators(folder.filePath())
+                                     : QString();
+        if (!readOnly.isEmpty()) {
+            throw failure(QStringLiteral("No se puede escribir en la base de datos \"%1\": \"%2\" "
+                                         "es de solo lectura para este usuario.")
+                              .arg(QDir::toNativeSeparators(path), readOnly));
         }
     }
 

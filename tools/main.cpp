@@ -8,13 +8,28 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TOLVENAS_VERSION));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// `status`, unless what was written to standard output did not all reach it (a full disk, a
+// closed pipe): a command whose output is lost has not done its job.
+int withOutputWritten(int status, QTextStream& out, QTextStream& err) {
+    out.flush();
+    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout)) {
+        return status;
+    }
+    const int cause = errno;
+    err << "tolvenas-db: cannot write to standard output: "
+        << QString::fromLocal8Bit(std::strerror(cause)) << "\n";
+    return tools::kFailed;
+}
+
+int runCommandLine(const QStringList& commandLine, QTextStream& out, QTextStream& err) {
     try {
-        const auto arguments = tools::Arguments::parse(app.arguments().mid(1));
+        const auto arguments = tools::Arguments::parse(commandLine);
         if (arguments.command == QStringLiteral("--version")) {
             out << "tolvenas-db " << QCoreApplication::applicationVersion() << "\n";
             return tools::kAllWell;
@@ -36,4 +51,14 @@ int main(int argc, char** argv) {
             << ")\n";
         return tools::kFailed;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOLVENAS_VERSION));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return withOutputWritten(runCommandLine(app.arguments().mid(1), out, err), out, err);
 }

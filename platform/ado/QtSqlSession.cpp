@@ -62,6 +62,29 @@ void QtSqlSession::open() {
     if (!database_.open()) {
         throw failure(database_.lastError().text());
     }
+    prepareConnection();
+}
+
+void QtSqlSession::reopenIfLost() {
+    if (!lost_) {
+        return;
+    }
+    database_.close();
+    if (!database_.open()) {
+        // Still lost (the server is not back yet): the next statement tries again.
+        throw failure(kConnectionLostDescription + QStringLiteral(" (") +
+                      ConnectionString::withoutSecrets(database_.lastError().text().trimmed()) +
+                      u')');
+    }
+    prepareConnection();
+    lost_ = false;
+}
+
+bool QtSqlSession::connectionLost() const {
+    // A server that answers gives a failure its own code, even when it refuses the probe (a
+    // transaction already failed); the client library's own failures have none.
+    QSqlQuery probe(database_);
+    return !probe.exec(QStringLiteral("select 1")) && probe.lastError().nativeErrorCode().isEmpty();
 }
 
 Error QtSqlSession::failure(const QSqlQuery& query) const {
@@ -69,14 +92,29 @@ Error QtSqlSession::failure(const QSqlQuery& query) const {
     if (isDuplicateKey(error)) {
         return Error(kDuplicateKey, source_, error.text());
     }
-    return failure(busy(error) ? kBusyDescription : error.text());
+    if (busy(error)) {
+        return failure(kBusyDescription);
+    }
+    if (connectionLost()) {
+        lost_ = true;
+        const QString detail = error.text().trimmed();
+        return failure(detail.isEmpty()
+                           ? kConnectionLostDescription
+                           : kConnectionLostDescription + QStringLiteral(" (") + detail + u')');
+    }
+    return failure(error.text());
 }
 
 Error QtSqlSession::failure(const QString& description) const {
-    return Error(kDatabaseError, source_, description);
+    return Error(kDatabaseError, source_,
+                 description.trimmed().isEmpty()
+                     ? QStringLiteral("La base de datos informó un error sin descripción (%1).")
+                           .arg(database_.driverName())
+                     : description);
 }
 
 QSqlQuery QtSqlSession::run(const QString& sql) {
+    reopenIfLost();
     QSqlQuery query(database_);
     query.setForwardOnly(true);
     if (!query.exec(translate(sql))) {

@@ -15,6 +15,12 @@ namespace platform::ado {
 inline const QString kBusyDescription = QStringLiteral(
     "La base de datos está ocupada por otro puesto. Intente de nuevo en unos segundos.");
 
+// The description of a statement whose connection the server closed (a restart, an
+// administrator); the session opens it again before its next statement.
+inline const QString kConnectionLostDescription = QStringLiteral(
+    "Se perdió la conexión con la base de datos. Intente de nuevo: la conexión "
+    "se abrirá otra vez.");
+
 // Rows of a forward-only Qt query, positioned on the first row.
 class QueryRows : public RowSource {
   public:
@@ -47,12 +53,17 @@ class QtSqlSession : public Session {
     QSqlDatabase& database() { return database_; }
     // Opens the database set up through database(); raises the driver's failure.
     void open();
+    // Opens the connection again when a failure found it closed by the server; every
+    // statement of a session starts with it.
+    void reopenIfLost();
     // A failure of `query`, as the program's error: kDuplicateKey for a unique key that
-    // exists already, kDatabaseError for anything else.
+    // exists already, kDatabaseError for anything else; never without a description.
     Error failure(const QSqlQuery& query) const;
     Error failure(const QString& description) const;
 
   protected:
+    // What a newly opened connection needs before its first statement.
+    virtual void prepareConnection() {}
     // The SQL text as this database understands it.
     virtual QString translate(const QString& sql) const { return sql; }
     // True when `error` says another connection holds what the statement waited for.
@@ -62,10 +73,13 @@ class QtSqlSession : public Session {
 
   private:
     QSqlQuery run(const QString& sql);
+    // True when the server no longer answers on this connection (asked after a failure).
+    bool connectionLost() const;
 
     QString connectionName_;
     QString source_;
     QSqlDatabase database_;
+    mutable bool lost_ = false;
 };
 
 }  // namespace platform::ado

@@ -16,9 +16,40 @@ bool isMark(QChar c) {
            category == QChar::Mark_Enclosing;
 }
 
-}  // namespace
+// What may stand between the digit groups of a number: "20-12345678-3", "20.123.456",
+// "20 123 456", "1/2".
+bool isDigitSeparator(QChar c) {
+    return c == u'-' || c == u'.' || c == u'/' || c == u' ';
+}
 
-QString foldForSearch(QStringView text) {
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Drops from `text`, in place, every separator for which `drop(before, after)` holds; `before`
+// and `after` are the neighbouring characters, a null QChar at either end.
+template <typename Drop>
+void dropSeparators(QString& text, Drop drop) {
+    const qsizetype length = text.size();
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < length; ++i) {
+        const QChar c = text.at(i);
+        if (isDigitSeparator(c)) {
+            const QChar before = kept > 0 ? text.at(kept - 1) : QChar();
+            const QChar after = i + 1 < length ? text.at(i + 1) : QChar();
+            if (drop(before, after)) {
+                continue;
+            }
+        }
+        if (kept != i) {
+            text[kept] = c;
+        }
+        ++kept;
+    }
+    text.truncate(kept);
+}
+
+QString foldCaseAndAccents(QStringView text) {
     if (isAscii(text)) {
         return text.toString().toLower();
     }
@@ -27,8 +58,29 @@ QString foldForSearch(QStringView text) {
     return withoutMarks.toCaseFolded();
 }
 
+}  // namespace
+
+QString foldForSearch(QStringView text) {
+    QString folded = foldCaseAndAccents(text);
+    // "20-12345678-3" is kept as "20123456783": a number is found however its groups are
+    // written or typed.
+    dropSeparators(folded,
+                   [](QChar before, QChar after) { return isDigit(before) && isDigit(after); });
+    return folded;
+}
+
 QStringList searchWords(const QString& typed) {
-    return foldForSearch(typed).simplified().split(u' ', Qt::SkipEmptyParts);
+    QStringList words = foldCaseAndAccents(typed).simplified().split(u' ', Qt::SkipEmptyParts);
+    // Within a word, a separator next to a digit goes when its other side is a digit or the
+    // word's end: "20-123" and "20-" look for "20123" and "20", as the texts keep them, while
+    // "acme-3" keeps its hyphen.
+    for (QString& word : words) {
+        dropSeparators(word, [](QChar before, QChar after) {
+            const auto digitOrEnd = [](QChar c) { return c.isNull() || isDigit(c); };
+            return digitOrEnd(before) && digitOrEnd(after) && (isDigit(before) || isDigit(after));
+        });
+    }
+    return words;
 }
 
 bool containsEveryWord(QStringView folded, const QStringList& words) {

@@ -9,10 +9,12 @@
 
 namespace platform {
 
-// `text` as searches compare it: accents dropped and case folded ("Díaz" gives "diaz").
+// `text` as searches compare it: accents dropped, case folded and the separators between
+// digits dropped ("Díaz - 20-123" gives "diaz - 20123").
 QString foldForSearch(QStringView text);
 
-// The folded words of what the user typed, without empty ones.
+// The folded words of what the user typed, without empty ones; a separator at the edge of a
+// number in a word goes too ("20-" looks for "20").
 QStringList searchWords(const QString& typed);
 
 // True when `folded` (a text folded by foldForSearch) contains every word of `words`.

@@ -2,6 +2,9 @@
 // drives: a folder is created and its number must reach standard output, or the caller must
 // learn that it did not.
 #include "support/TestDatabase.h"
+#ifdef TOLVENAS_NOTIFICATIONS
+#include "support/NotificationBus.h"
+#endif
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -72,8 +75,10 @@ class Executable : public ::testing::Test {
 
     // Starts the program through bash as `command` says ("$0" is the program), picks the
     // client and the type and presses "Generar" as a person would.
-    void generate(QProcess& program, const QString& command) {
+    void generate(QProcess& program, const QString& command,
+                  const QProcessEnvironment& extra = QProcessEnvironment()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(extra);
         environment.insert("DISPLAY", display.name());
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("DAM_PARAMETERS", parameters);
@@ -145,5 +150,55 @@ TEST_F(Executable, ANumberThatCannotBeWrittenEndsWithStatus4AndSaysWhichFolder) 
         EXPECT_EQ(folders(), 1);
     }
 }
+
+#ifdef TOLVENAS_NOTIFICATIONS
+// Started from the desktop entry, the run also notifies the number; started any other way, it
+// does not.
+TEST_F(Executable, FromTheDesktopEntryTheNumberIsAlsoNotified) {
+    NotificationBus bus;
+    if (bus.address().isEmpty()) {
+        GTEST_SKIP() << "dbus-daemon is needed";
+    }
+    ASSERT_TRUE(bus.serve());
+    QProcessEnvironment environment;
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+#ifdef CLIPBOARD_MANAGER
+    // The desktop's clipboard manager, which keeps the clipboard of a program that ends.
+    QProcess manager;
+    QProcessEnvironment managerEnvironment = QProcessEnvironment::systemEnvironment();
+    managerEnvironment.insert("DISPLAY", display.name());
+    manager.setProcessEnvironment(managerEnvironment);
+    manager.start(CLIPBOARD_MANAGER);
+    ASSERT_TRUE(manager.waitForReadyRead(kWaitMs));
+    ASSERT_EQ(manager.readLine(), "ready\n");
+#endif
+    const struct {
+        const char* command;
+        const char* number;
+        qsizetype notifications;
+    } runs[] = {
+        {"exec \"$0\"", "IVA-0001", 0},
+        {"exec \"$0\" --escritorio", "IVA-0002", 1},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.command);
+        QProcess program;
+        generate(program, run.command, environment);
+        ASSERT_TRUE(ended(program)) << "the program did not end";
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        EXPECT_EQ(program.readAllStandardOutput(), QByteArray(run.number) + "\n");
+        ASSERT_EQ(bus.notifications().size(), run.notifications);
+    }
+    EXPECT_EQ(bus.notifications().value(0).value(3).toString(),
+              QStringLiteral("Tolvena IVA-0002 creada"));
+#ifdef CLIPBOARD_MANAGER
+    // Only the run from the desktop entry left its number with the manager.
+    manager.waitForReadyRead(5000);
+    EXPECT_EQ(manager.readAll(), "IVA-0002\n");
+    manager.kill();
+    manager.waitForFinished(kWaitMs);
+#endif
+}
+#endif
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Which parameter file is used, and who may read one that holds a password.
+// Which parameter file is used, who may read one that holds a password, and who may write one.
 #include "data/ParameterFile.h"
 #include "platform/core/Error.h"
 
@@ -103,6 +103,40 @@ TEST_F(ParameterLookup, PasswordMayBeReadByTheOfficeGroupOnlyInTheSystemWideFile
             EXPECT_TRUE(e.description().contains(c.refusedWith)) << e.what();
             EXPECT_TRUE(e.description().contains(location->path));
             EXPECT_FALSE(e.description().contains("s3cret"));
+            EXPECT_FALSE(e.description().contains('\n'));
+        }
+    }
+}
+
+TEST_F(ParameterLookup, AFileAnyoneButItsOwnerCanWriteIsRefused) {
+    using P = QFileDevice;
+    const struct {
+        const char* name;
+        bool systemWide;
+        QFileDevice::Permissions permissions;
+        bool refused;
+    } cases[] = {
+        {"system 0640", true, kOwner | P::ReadGroup, false},
+        {"system 0644", true, kOwner | P::ReadGroup | P::ReadOther, false},
+        {"system 0660", true, kOwner | P::ReadGroup | P::WriteGroup, true},
+        {"system 0606", true, kOwner | P::ReadOther | P::WriteOther, true},
+        {"user 0620", false, kOwner | P::WriteGroup, true},
+        {"user 0400", false, P::ReadOwner, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(userFolder() + "/DataAccessManager/parameters.ini");
+        // No password: the file chooses the database all the same.
+        write(c.systemWide ? systemFolder() : userFolder(), "Provider=PostgreSQL;Host=db",
+              c.permissions);
+        const auto location = data::locateParameterFile();
+        ASSERT_TRUE(location);
+        try {
+            data::ParameterFile::read(location->path, location->scope);
+            EXPECT_FALSE(c.refused);
+        } catch (const platform::Error& e) {
+            ASSERT_TRUE(c.refused) << e.what();
+            EXPECT_TRUE(e.description().endsWith("chmod go-w " + location->path)) << e.what();
             EXPECT_FALSE(e.description().contains('\n'));
         }
     }

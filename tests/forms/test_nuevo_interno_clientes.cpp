@@ -180,7 +180,10 @@ TEST_F(Clientes, TypingShowsTheEntriesHoldingEveryWordInListOrder) {
         QStringList shown;
     } cases[] = {
         {"diaz", {"Díaz, María - 27-20123000-1", "DIAZ HNOS SRL - 30-55555555-5"}},
-        {"20-123", {"Zapata, Juan - 20-12345678-9"}},
+        // Digits match across the separators of a tax number, as typed or as listed.
+        {"20-123", {"Díaz, María - 27-20123000-1", "Zapata, Juan - 20-12345678-9"}},
+        {"20123456789", {"Zapata, Juan - 20-12345678-9"}},
+        {"juan 2012345678-9", {"Zapata, Juan - 20-12345678-9"}},
         {"acme sa", {"ACME SA - 30-71234567-0", "ACME SA - 30-71234567-0"}},
         {"maria DÍAZ", {"Díaz, María - 27-20123000-1"}},
         {"nadie", {}},

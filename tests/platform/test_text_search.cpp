@@ -10,9 +10,46 @@ TEST(TextSearch, FoldsAccentsAndCase) {
     EXPECT_EQ(platform::foldForSearch(QStringLiteral("Díaz ÑANDÚ Ölçer")),
               QStringLiteral("diaz nandu olcer"));
     EXPECT_EQ(platform::foldForSearch(QStringLiteral("ACME SA - 20-1")),
-              QStringLiteral("acme sa - 20-1"));
+              QStringLiteral("acme sa - 201"));
     EXPECT_EQ(platform::searchWords(QStringLiteral("  Díaz \t 20-1 ")),
-              QStringList({QStringLiteral("diaz"), QStringLiteral("20-1")}));
+              QStringList({QStringLiteral("diaz"), QStringLiteral("201")}));
+}
+
+// Clerks type a tax number with or without its separators, and the list holds it either way.
+TEST(TextSearch, ATaxNumberIsFoundWithOrWithoutItsSeparators) {
+    TextSearch search;
+    search.setEntries({
+        QStringLiteral("Zapata, Juan - 20-12345678-3"),
+        QStringLiteral("Gómez SRL - 30712345670"),
+        QStringLiteral("Pérez, Ana - 27.20123000.1"),
+        QStringLiteral("ACME-3 SA - 30 70000001 2"),
+        QStringLiteral("Casa 20 - 20-99999999-0"),
+    });
+    const struct {
+        const char* typed;
+        std::vector<qsizetype> found;
+    } cases[] = {
+        {"20123456783", {0}},    // digits only, list with hyphens
+        {"20-12345678-3", {0}},  // as written
+        {"2012345", {0}},        // a beginning, digits only
+        {"20-", {0, 2, 4}},      // a hyphen typed after the first group, nothing after it yet
+        {"20-1234", {0}},        // part of the second group
+        {"-12345678-", {0}},     // the middle group with its hyphens
+        {"30-71234567-0", {1}},  // with hyphens, list without
+        {"27201230001", {2}},    // list with dots
+        {"30700000012", {3}},    // list with blanks
+        {"30-70000001-2", {3}},
+        {"acme-3", {3}},            // a hyphen after a letter stays
+        {"acme3", {}},              // and is needed
+        {"juan 20123456783", {0}},  // with a word of the name
+        {"casa 20", {4}},
+        {"2012345678 3", {0}},  // the last digit as a word of its own
+        {"20123456784", {}},    // one digit off
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(search.matches(QString::fromUtf8(c.typed)), c.found);
+    }
 }
 
 TEST(TextSearch, EveryTypedWordMustBeContainedInListOrder) {
@@ -31,7 +68,7 @@ TEST(TextSearch, EveryTypedWordMustBeContainedInListOrder) {
         {"diaz", {1, 3}},      // accent and case ignored
         {"DÍAZ maria", {1}},   // two words, both needed
         {"maria díaz", {1}},   // in any order
-        {"20-123", {0}},       // by tax number
+        {"20-123", {0, 1}},    // by tax number, across its separators (27-20123000-1)
         {"acme sa", {2, 4}},   // each word anywhere in the text
         {"acme  sur", {4}},    // repeated blanks
         {"zapata perez", {}},  // a word no entry holds

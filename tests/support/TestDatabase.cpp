@@ -128,5 +128,7 @@ QString writeParameterFile(const QString& folder, const QString& connectionStrin
             0) {
         throw std::runtime_error("cannot write " + path.toStdString());
     }
+    // Whatever the umask: a file others can write is refused.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 struct Outcome {
@@ -16,7 +18,10 @@ struct Outcome {
 
 class CommandLine : public ::testing::Test {
   protected:
-    Outcome run(const QStringList& arguments) const {
+    // Runs the tool through bash as `shell` says ("$0" is the tool, "$@" the arguments); as
+    // a user without privileges when `unprivileged` and the test runs as root.
+    Outcome run(const QStringList& arguments, const QString& shell = "exec \"$0\" \"$@\"",
+                bool unprivileged = false) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DAM_PARAMETERS");
@@ -24,7 +29,12 @@ class CommandLine : public ::testing::Test {
         environment.insert("XDG_CONFIG_DIRS", dir.filePath("xdg"));
         environment.insert("XDG_DATA_HOME", dir.filePath("data"));
         process.setProcessEnvironment(environment);
-        process.start(TOLVENAS_DB, arguments);
+        QStringList command = QStringList{"bash", "-c", shell, TOLVENAS_DB} + arguments;
+        if (unprivileged && geteuid() == 0) {
+            command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} +
+                      command;
+        }
+        process.start(command.takeFirst(), command);
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
@@ -90,6 +100,67 @@ TEST_F(CommandLine, CheckOfADatabaseThatDoesNotAnswerIsStatus2WithoutThePassword
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.contains("database: does not answer"));
     EXPECT_FALSE((r.out + r.err).contains("s3cret"));
+}
+
+// A demo database in the folder "db", named by a system-wide file only its owner can write.
+class WithDemoDatabase : public CommandLine {
+  protected:
+    void SetUp() override {
+        QDir().mkpath(dir.filePath("db"));
+        writeSystemWide("Provider=SQLite;Data Source=" + database().toUtf8() +
+                            ";Attach DAVOVODEZOVIDA=" + dir.filePath("db/contable.db").toUtf8(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                            QFileDevice::ReadOther);
+        ASSERT_EQ(run({"demo"}).status, 0);
+    }
+
+    QString database() const { return dir.filePath("db/internos.db"); }
+};
+
+TEST_F(WithDemoDatabase, EveryCommandFailsWhenItsOutputCannotBeWritten) {
+    for (const QStringList& arguments :
+         {QStringList{"check"}, QStringList{"preview"}, QStringList{"counters"},
+          QStringList{"history"}, QStringList{"init"}, QStringList{"--help"},
+          QStringList{"--version"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Outcome r = run(arguments, "exec \"$0\" \"$@\" >/dev/full");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.startsWith("tolvenas-db: cannot write to standard output: "))
+            << r.err.toStdString();
+    }
+    EXPECT_EQ(run({"counters"}, "exec \"$0\" \"$@\" >/dev/null").status, 0);
+}
+
+TEST_F(WithDemoDatabase, ADatabaseTheUserCannotWriteIsNamedAsSuch) {
+    using P = QFileDevice;
+    constexpr auto kEveryone =
+        P::ReadOwner | P::ReadGroup | P::ReadOther | P::ExeOwner | P::ExeGroup | P::ExeOther;
+    constexpr auto kReadOnly = P::ReadOwner | P::ReadGroup | P::ReadOther;
+    constexpr auto kWritable = kReadOnly | P::WriteOwner | P::WriteGroup | P::WriteOther;
+    // Another user must reach the files at all.
+    QFile::setPermissions(dir.path(), kEveryone);
+    const struct {
+        const char* name;
+        QFileDevice::Permissions file;
+        QFileDevice::Permissions folder;
+        QString readOnly;
+    } cases[] = {
+        {"read-only file", kReadOnly, kEveryone | kWritable, database()},
+        {"read-only folder", kWritable, kEveryone, dir.filePath("db")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::setPermissions(dir.filePath("db/contable.db"), kWritable);
+        QFile::setPermissions(database(), c.file);
+        QFile::setPermissions(dir.filePath("db"), c.folder);
+        const Outcome r = run({"check"}, "exec \"$0\" \"$@\"", true);
+        QFile::setPermissions(dir.filePath("db"), kEveryone | kWritable);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.contains("No se puede escribir en la base de datos \"" + database() +
+                                   "\": \"" + c.readOnly + "\" es de solo lectura"))
+            << r.out.toStdString();
+        EXPECT_FALSE(r.out.contains("missing")) << r.out.toStdString();
+    }
 }
 
 }  // namespace
