@@ -30,21 +30,16 @@ bool isDigit(QChar c) {
 // and `after` are the neighbouring characters, a null QChar at either end.
 template <typename Drop>
 void dropSeparators(QString& text, Drop drop) {
+    QChar* data = text.data();
     const qsizetype length = text.size();
     qsizetype kept = 0;
     for (qsizetype i = 0; i < length; ++i) {
-        const QChar c = text.at(i);
-        if (isDigitSeparator(c)) {
-            const QChar before = kept > 0 ? text.at(kept - 1) : QChar();
-            const QChar after = i + 1 < length ? text.at(i + 1) : QChar();
-            if (drop(before, after)) {
-                continue;
-            }
+        const QChar c = data[i];
+        if (isDigitSeparator(c) &&
+            drop(kept > 0 ? data[kept - 1] : QChar(), i + 1 < length ? data[i + 1] : QChar())) {
+            continue;
         }
-        if (kept != i) {
-            text[kept] = c;
-        }
-        ++kept;
+        data[kept++] = c;
     }
     text.truncate(kept);
 }
