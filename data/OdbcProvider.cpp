@@ -1,7 +1,7 @@
 #include "data/OdbcProvider.h"
 
+#include "data/ServerSession.h"
 #include "platform/ado/Command.h"
-#include "platform/ado/QtSqlSession.h"
 
 #include <QSqlQuery>
 
@@ -14,13 +14,9 @@ using platform::ado::Parameter;
 
 const QString kSource = QStringLiteral("Tolvenas.ODBC");
 
-class OdbcSession : public platform::ado::QtSqlSession {
+class OdbcSession : public ServerSession<OdbcProvider> {
   public:
-    explicit OdbcSession(const ConnectionString& connection)
-        : QtSqlSession(OdbcProvider::driver, kSource) {
-        OdbcProvider::setUp(database(), connection);
-        open();
-    }
+    explicit OdbcSession(const ConnectionString& connection) : ServerSession(connection, kSource) {}
 
     // SQL Server's errors for a duplicate key in a unique constraint (2627) or index (2601).
     // Qt keeps the number of the driver's last message only (SQL Server adds "The statement has

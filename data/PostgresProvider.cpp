@@ -1,8 +1,8 @@
 #include "data/PostgresProvider.h"
 
+#include "data/ServerSession.h"
 #include "data/ThreePartNames.h"
 #include "platform/ado/Command.h"
-#include "platform/ado/QtSqlSession.h"
 
 #include <QSqlQuery>
 
@@ -15,13 +15,10 @@ using platform::ado::Parameter;
 
 const QString kSource = QStringLiteral("Tolvenas.PostgreSQL");
 
-class PostgresSession : public platform::ado::QtSqlSession {
+class PostgresSession : public ServerSession<PostgresProvider> {
   public:
     explicit PostgresSession(const ConnectionString& connection)
-        : QtSqlSession(PostgresProvider::driver, kSource) {
-        PostgresProvider::setUp(database(), connection);
-        open();
-    }
+        : ServerSession(connection, kSource) {}
 
     // SQLSTATE unique_violation.
     bool isDuplicateKey(const QSqlError& error) const override {
