@@ -1,8 +1,8 @@
 #include "data/OdbcProvider.h"
 
+#include "data/ServerSession.h"
 #include "data/SqliteProvider.h"
 #include "platform/ado/Command.h"
-#include "platform/ado/QtSqlSession.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -16,11 +16,9 @@ using platform::ado::Parameter;
 
 const QString kSource = QStringLiteral("Tolvenas.ODBC");
 
-class OdbcSession : public platform::ado::QtSqlSession {
+class OdbcSession : public ServerSession<OdbcProvider> {
   public:
-    explicit OdbcSession(const ConnectionString& connection)
-        : QtSqlSession(OdbcProvider::driver, kSource) {
-        OdbcProvider::setUp(database(), connection);
+    explicit OdbcSession(const ConnectionString& connection) : ServerSession(connection, kSource) {
         open();
     }
 

@@ -1,8 +1,8 @@
 #include "data/PostgresProvider.h"
 
+#include "data/ServerSession.h"
 #include "data/ThreePartNames.h"
 #include "platform/ado/Command.h"
-#include "platform/ado/QtSqlSession.h"
 
 #include <QSqlQuery>
 
@@ -18,11 +18,10 @@ const QString kLimitLockWaits = QStringLiteral(
     "select set_config('lock_timeout', ?, false) from pg_settings "
     "where name = 'lock_timeout' and source = 'default'");
 
-class PostgresSession : public platform::ado::QtSqlSession {
+class PostgresSession : public ServerSession<PostgresProvider> {
   public:
     PostgresSession(const ConnectionString& connection, int lockTimeoutMs)
-        : QtSqlSession(PostgresProvider::driver, kSource), lockTimeoutMs_(lockTimeoutMs) {
-        PostgresProvider::setUp(database(), connection);
+        : ServerSession(connection, kSource), lockTimeoutMs_(lockTimeoutMs) {
         open();
     }
 

@@ -50,6 +50,11 @@ void frmConfigAutonumerico::controladorGuardarMascara() {
                 step = 30;
                 txtMascara->setText(mascara::kPorDefecto);
             }
+            step = 40;
+            if (const auto rechazo = mascara::rechazo(txtMascara->text())) {
+                platform::MsgBox(rechazo->description(), platform::MsgIcon::Exclamation);
+                return;
+            }
             step = 50;
             QString mascara = txtMascara->text();
             SaveMascaraNumeroInterno(mascara);

@@ -41,6 +41,11 @@ frmNuevoInterno::frmNuevoInterno() {
     connect(cboTipo, &QComboBox::editTextChanged, this,
             guarded(this, &frmNuevoInterno::cboTipo_Change));
     cboTipo->installEventFilter(this);
+    // The counter "Generar" uses depends on the year and month as well.
+    connect(txtAnio, &QLineEdit::textEdited, this,
+            guarded(this, &frmNuevoInterno::txtAnioMes_Change));
+    connect(txtMes, &QLineEdit::textEdited, this,
+            guarded(this, &frmNuevoInterno::txtAnioMes_Change));
 }
 
 QString frmNuevoInterno::NumeroInterno() const {
@@ -101,6 +106,20 @@ void frmNuevoInterno::cboTipo_Click() {
 
 void frmNuevoInterno::cboTipo_KeyUp() {
     refrescarContador();
+}
+
+// Only a year and month that name a counter year: a half-typed one is no error.
+void frmNuevoInterno::txtAnioMes_Change() {
+    const auto cabe = [](const QString& texto) {
+        if (!platform::isNumeric(texto)) {
+            return false;
+        }
+        const double valor = platform::toDouble(texto);
+        return valor >= 0 && valor <= 32767;
+    };
+    if (cabe(txtAnio->text()) && cabe(txtMes->text())) {
+        refrescarContador();
+    }
 }
 
 void frmNuevoInterno::refrescarContador() {

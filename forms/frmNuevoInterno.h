@@ -37,6 +37,7 @@ class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public Nuevo
     void cboTipo_Change();
     void cboTipo_Click();
     void cboTipo_KeyUp();
+    void txtAnioMes_Change();
     void cmdMascara_Click();
     void cmdSet_Click();
     void cmdCancelar_Click();

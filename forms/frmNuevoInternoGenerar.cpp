@@ -3,6 +3,8 @@
 
 #include "forms/NuevoInternoTextos.h"
 #include "forms/basTolvenas.h"
+#include "numbering/Composicion.h"
+#include "numbering/MascaraInterno.h"
 #include "numbering/Tolvena.h"
 #include "platform/ado/ErrorNumbers.h"
 #include "platform/core/Conversions.h"
@@ -21,6 +23,21 @@ namespace {
 // included): the tests compare them exactly.
 const QString kSeleccioneCliente = QStringLiteral("debe seleccionar un cliente");
 const QString kTolvenaRepetida = QStringLiteral("Ya existe una tolvena con el número %1.");
+const QString kMesNoValido = QStringLiteral("Debe ingresar un mes valido (1 a 12)");
+
+// A month typed as a number outside 1 to 12; text that is no number is left to the composition.
+bool mesFueraDeRango(const QString& texto) {
+    if (!platform::isNumeric(texto)) {
+        return false;
+    }
+    const double mes = platform::toDouble(texto);
+    return mes < 1 || mes > 12;
+}
+
+bool esAnioCorto(const QString& texto) {
+    const double anio = platform::toDouble(texto);
+    return anio >= 0 && anio <= 99;
+}
 
 void warn(const QString& text) {
     platform::MsgBox(text, platform::MsgIcon::Exclamation);
@@ -59,10 +76,22 @@ void frmNuevoInterno::controladorGenerarInterno() {
                 warn(nuevoInterno::kAnioNoValido);
                 return;
             }
+            step = 110;
+            if (mesFueraDeRango(txtMes->text())) {
+                step = 120;
+                warn(kMesNoValido);
+                return;
+            }
             step = 130;
             if (cboClientes->currentIndex() == -1) {
                 step = 140;
                 warn(kSeleccioneCliente);
+                return;
+            }
+            step = 150;
+            if (!esAnioCorto(txtAnio->text()) && mascara::pideAnioCorto(basTolvenas::manejo)) {
+                step = 160;
+                warn(numbering::kAnioLargoNoValidoTexto);
                 return;
             }
             step = 170;

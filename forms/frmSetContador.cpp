@@ -18,6 +18,7 @@ namespace {
 // The texts the office has always seen, kept character for character (odd spellings
 // included): the tests compare them exactly.
 const QString kNoNumerico = QStringLiteral("debe ingresar un valor numerico");
+const QString kNegativo = QStringLiteral("El contador no puede ser negativo");
 const QString kFueraDeRango =
     QStringLiteral("El contador debe estar entre -2147483648 y 2147483647");
 
@@ -71,6 +72,10 @@ void frmSetContador::establecerContador() {
             const double valor = std::floor(platform::toDouble(texto));
             if (!cabeEnContador(valor)) {
                 throw contadorFueraDeRango();
+            }
+            // A negative counter would put a "-" inside the next number.
+            if (valor < 0) {
+                throw Error(platform::runtime::kOverflow, QString(), kNegativo);
             }
             contador::establecer(basTolvenas::manejo, tipoNro, Anio,
                                  QString::number(valor, 'f', 0));

@@ -6,14 +6,47 @@
 #include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
 #include "platform/core/Conversions.h"
+#include "platform/core/Error.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 
 using namespace numbering::sentencias;
 
 namespace contador {
+
+namespace {
+
+constexpr double kMaximo = std::numeric_limits<std::int32_t>::max();
+
+// True when the stored counter can give no next value; false too when it cannot be read.
+bool enElLimite(const numbering::Manejo& manejo, const QString& p_TipoNro,
+                std::int32_t anioContador) {
+    try {
+        const QVariant tipoNro = p_TipoNro.isEmpty() ? QVariant(-1) : QVariant(p_TipoNro);
+        manejo().SQL(kContadorVentana.arg(platform::toInteger(tipoNro)).arg(anioContador));
+        std::shared_ptr<platform::ado::Recordset> rs;
+        return manejo().CrearRs(rs) &&
+               platform::toDouble(rs->Fields(QStringLiteral("numero")).Value()) >= kMaximo;
+    } catch (const platform::Error&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+platform::Error agotado(const QString& tipo, std::int32_t anioContador) {
+    const QString nombre =
+        tipo.isEmpty() ? QStringLiteral("(sin tipo)") : QStringLiteral("\"%1\"").arg(tipo);
+    return platform::Error(
+        kContadorAgotado, QStringLiteral("Contador"),
+        QStringLiteral("El contador del tipo %1 para el año %2 llegó a su máximo (2147483647) y "
+                       "no puede dar otro número: establezca otro valor con el botón \"Set\".")
+            .arg(nombre)
+            .arg(anioContador));
+}
 
 std::int32_t leer(const numbering::Manejo& manejo, std::int16_t tipoNro, std::int32_t anio,
                   int& step) {
@@ -60,7 +93,7 @@ void establecer(const numbering::Manejo& manejo, std::int16_t tipoNro, std::int3
 }
 
 std::int32_t reservar(const numbering::Manejo& manejo, const QString& p_TipoNro,
-                      std::int32_t anioContador, int& step) {
+                      const QString& p_Tipo, std::int32_t anioContador, int& step) {
     using namespace platform::ado;
     step = 180;
     auto connection = std::make_shared<Connection>();
@@ -91,9 +124,17 @@ std::int32_t reservar(const numbering::Manejo& manejo, const QString& p_TipoNro,
     command.parameters().Append(
         command.CreateParameter(QStringLiteral("@ultimonumero"), adInteger, adParamOutput, 0));
     step = 300;
-    command.Execute();
-    step = 310;
-    return platform::toLong(command.parameters()(QStringLiteral("@ultimonumero")).value);
+    // A counter at its limit fails in the database's words: the office is told what to do.
+    try {
+        command.Execute();
+        step = 310;
+        return platform::toLong(command.parameters()(QStringLiteral("@ultimonumero")).value);
+    } catch (const platform::Error&) {
+        if (enElLimite(manejo, p_TipoNro, anioContador)) {
+            throw agotado(p_Tipo, anioContador);
+        }
+        throw;
+    }
 }
 
 std::int32_t anioPara(const numbering::Manejo& manejo, const QString& anioTexto,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbering/Manejo.h"
+#include "platform/core/Error.h"
 
 #include <QString>
 
@@ -22,10 +23,16 @@ std::int32_t leerParaEstablecer(const numbering::Manejo& manejo, std::int16_t ti
 void establecer(const numbering::Manejo& manejo, std::int16_t tipoNro, std::int32_t anio,
                 const QString& numero);
 
+// Raised for a counter at its limit, which gives no next value.
+inline constexpr std::int32_t kContadorAgotado = 54334;
+// The counter of the type `tipo` (its description) and counter year is at its limit: what to do.
+platform::Error agotado(const QString& tipo, std::int32_t anioContador);
+
 // Reserves the next counter value through the procedure, on a connection of its own opened
-// from the handler's (steps 180 to 310). An empty type number reserves under -1.
+// from the handler's (steps 180 to 310). An empty type number reserves under -1. A counter at
+// its limit raises agotado for `p_Tipo`.
 std::int32_t reservar(const numbering::Manejo& manejo, const QString& p_TipoNro,
-                      std::int32_t anioContador, int& step);
+                      const QString& p_Tipo, std::int32_t anioContador, int& step);
 
 // The counter year "Generar" would advance for these year and month texts: the one the stored
 // mask derives, or the year as typed while no usable mask is stored.

@@ -1,5 +1,6 @@
 #include "numbering/MascaraInterno.h"
 
+#include "numbering/Composicion.h"
 #include "numbering/Mask.h"
 #include "numbering/Statements.h"
 #include "platform/core/Conversions.h"
@@ -80,6 +81,21 @@ std::optional<QString> buscarUtilizable(const numbering::Manejo& manejo) {
         return std::nullopt;
     }
     return valor;
+}
+
+std::optional<Error> rechazo(const QString& p_Mascara) {
+    const QString guardada = platform::trimBlanks(QString(p_Mascara).replace(u'\'', u' '));
+    try {
+        numbering::revisarMascara(guardada);
+        return std::nullopt;
+    } catch (const Error& error) {
+        return error;
+    }
+}
+
+bool pideAnioCorto(const numbering::Manejo& manejo) {
+    const std::optional<QString> valor = guardada(manejo);
+    return valor && valor->contains(numbering::kAnioLargo);
 }
 
 void guardar(const numbering::Manejo& manejo, QString& p_Mascara) {

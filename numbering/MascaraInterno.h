@@ -2,6 +2,7 @@
 
 #include "numbering/Manejo.h"
 #include "platform/ado/Recordset.h"
+#include "platform/core/Error.h"
 
 #include <QString>
 
@@ -31,6 +32,13 @@ std::optional<QString> guardada(const numbering::Manejo& manejo);
 // The stored mask when numbering can use it (not blank, with its number section); none
 // otherwise. Failures of the database are passed on as buscar passes them.
 std::optional<QString> buscarUtilizable(const numbering::Manejo& manejo);
+
+// True when the stored mask holds ##aniolargo##, whose year is typed with two digits.
+bool pideAnioCorto(const numbering::Manejo& manejo);
+
+// Why "Generar" would refuse `p_Mascara` once stored (its quotes turned into blanks, read
+// without blanks around it) whatever the type, year and month; none when it would not.
+std::optional<platform::Error> rechazo(const QString& p_Mascara);
 
 // Stores `p_Mascara`, its single quotes turned into blanks first (the caller sees the change):
 // the update when a mask row exists, else the insert.

@@ -10,8 +10,6 @@ namespace numbering {
 
 namespace {
 
-const QString kTwenty = QStringLiteral("20");
-
 // Positions and lengths in the mask are 16-bit values.
 std::int16_t toPosition(qsizetype value) {
     if (value < std::numeric_limits<std::int16_t>::min() ||
@@ -28,6 +26,21 @@ std::int16_t findFrom(const QString& text, const QString& needle, std::int16_t f
 
 QString decimal(std::int16_t value) {
     return QString::number(value);
+}
+
+}  // namespace
+
+bool isShortYear(std::int16_t year) {
+    return year >= 0 && year <= 99;
+}
+
+namespace {
+
+// The text ##aniolargo## stands for: "20" and the year, two digits for a year of this century
+// (5 is 2005). The composition refuses other years before it gets here.
+QString longYearText(std::int16_t year) {
+    return QStringLiteral("20") +
+           (isShortYear(year) ? platform::formatNumber(year, QStringLiteral("00")) : decimal(year));
 }
 
 }  // namespace
@@ -68,11 +81,12 @@ std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t mo
     step = 80;
     if (hasAnioLargo) {
         step = 90;
-        result = platform::toLong(kTwenty + yearText);
+        const QString longYear = longYearText(year);
+        result = platform::toLong(longYear);
         step = 100;
         if (mask.contains(kMes)) {
             step = 110;
-            result = platform::toLong(kTwenty + yearText + monthText);
+            result = platform::toLong(longYear + monthText);
         }
     } else {
         step = 140;
@@ -112,7 +126,7 @@ QString fillMask(const QString& mask, std::int16_t year, std::int16_t month, con
     step = 370;
     if (mask.contains(kAnioLargo)) {
         step = 380;
-        number = replacePlaceholder(number, kAnioLargo, kTwenty + decimal(year));
+        number = replacePlaceholder(number, kAnioLargo, longYearText(year));
     } else {
         step = 400;
         number = replacePlaceholder(number, kAnio, decimal(year));

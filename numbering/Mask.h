@@ -33,10 +33,13 @@ bool hasNumberSection(const QString& mask);
 // Raises kMalformedMask unless the mask has its number section.
 void requireNumberSection(const QString& mask);
 
+// True for a year ##aniolargo## can stand for: its last two digits, 0 to 99 (2000 to 2099).
+bool isShortYear(std::int16_t year);
+
 // The counter year under which the counter of this mask, year and month is kept (steps 30
 // to 150 of the composition): year and month texts joined as the mask's year and month
-// placeholders ask, read as a number. Overflow (6) when it does not fit 32 bits, type
-// mismatch (13) when a negative part puts a "-" inside the text.
+// placeholders ask, read as a number; ##aniolargo## stands for 2000 plus the year. Overflow (6)
+// when it does not fit 32 bits, type mismatch (13) when a negative part puts a "-" inside the text.
 std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month, int& step);
 // The same for a caller that is no step of the composition and reports its own step.
 std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month);

@@ -1,5 +1,6 @@
 // check: the configuration in use and what will hurt, one line per finding with what to do.
 #include "data/Engines.h"
+#include "numbering/Composicion.h"
 #include "numbering/Listas.h"
 #include "numbering/MascaraInterno.h"
 #include "numbering/Mask.h"
@@ -93,6 +94,32 @@ void checkProcedure(const ConfiguredDatabase& database, Session& session, Findin
     }
 }
 
+// The numbers "Generar" would refuse to store, type by type, told in its words.
+void checkNumbers(const QString& mask, const QList<listas::Tipo>& types, Findings& findings) {
+    if (!numbering::hasNumberSection(mask)) {
+        return;
+    }
+    const QDate today = QDate::currentDate();
+    const QList<listas::Tipo> each = types.isEmpty() ? QList<listas::Tipo>{{}} : types;
+    for (const listas::Tipo& type : each) {
+        // The steps of the composition tell no one here.
+        int step = 0;
+        try {
+            numbering::componer(
+                mask, static_cast<std::int16_t>(today.year() % 100),
+                static_cast<std::int16_t>(today.month()), type.descripcion,
+                [](std::int32_t, int&) { return 1; }, step);
+        } catch (const platform::Error& e) {
+            if (e.number() == numbering::kNumeroNoGuardable) {
+                findings.add(
+                    QStringLiteral("\"Generar\" refuses the folders of type %1: %2")
+                        .arg(type.tiponro.isEmpty() ? QStringLiteral("(none)") : type.tiponro,
+                             e.description()));
+            }
+        }
+    }
+}
+
 void checkMask(const numbering::Manejo& manejo, Session& session, const QList<listas::Tipo>& types,
                Findings& findings) {
     const auto mask = mascara::guardada(manejo);
@@ -117,6 +144,7 @@ void checkMask(const numbering::Manejo& manejo, Session& session, const QList<li
                                     "with \"Mascara\" in the program")
                          .arg(*mask));
     }
+    checkNumbers(*mask, types, findings);
     if (!mask->contains(numbering::kTipo) && types.size() >= 2) {
         findings.add(QStringLiteral("the mask %1 has no ##tipo## while %2 types exist: their "
                                     "folders compete for the same numbers and the database "

@@ -32,14 +32,9 @@ std::int16_t numberOption(const Arguments& arguments, const QString& option, int
     return static_cast<std::int16_t>(value);
 }
 
-// Raised for a type whose counter has no next value.
-struct CounterAtLimit {
-    std::int32_t counter;
-    std::int32_t counterYear;
-};
-
 // What the next folder of one type would be numbered: the composition "Generar" runs, with the
-// stored counter plus one where "Generar" reserves.
+// stored counter plus one where "Generar" reserves. A number "Generar" would refuse for this
+// type is told in its words, in brackets.
 QString nextNumber(const numbering::Manejo& manejo, const QString& mask, std::int16_t anio,
                    std::int16_t mes, const listas::Tipo& type) {
     const std::int16_t tiponro =
@@ -47,7 +42,7 @@ QString nextNumber(const numbering::Manejo& manejo, const QString& mask, std::in
     const auto nextValue = [&](std::int32_t counterYear, int& step) {
         const std::int32_t current = contador::leer(manejo, tiponro, counterYear, step);
         if (current == std::numeric_limits<std::int32_t>::max()) {
-            throw CounterAtLimit{current, counterYear};
+            throw contador::agotado(type.descripcion, counterYear);
         }
         return current + 1;
     };
@@ -55,10 +50,12 @@ QString nextNumber(const numbering::Manejo& manejo, const QString& mask, std::in
     int step = 0;
     try {
         return numbering::componer(mask, anio, mes, type.descripcion, nextValue, step);
-    } catch (const CounterAtLimit& limit) {
-        return QStringLiteral("(counter %1 of year %2 is at its limit)")
-            .arg(limit.counter)
-            .arg(limit.counterYear);
+    } catch (const platform::Error& e) {
+        if (e.number() != numbering::kNumeroNoGuardable &&
+            e.number() != contador::kContadorAgotado) {
+            throw;
+        }
+        return QStringLiteral("(") + e.description() + QStringLiteral(")");
     }
 }
 

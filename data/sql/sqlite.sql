@@ -37,11 +37,13 @@ CREATE TABLE IF NOT EXISTS procedimientos (
     cuerpo TEXT NOT NULL
 );
 
--- Advances the counter of (tiponro, anio), creating it at 1, in one atomic statement.
+-- Advances the counter of (tiponro, anio), creating it at 1, in one atomic statement; a counter
+-- at the largest 32-bit value stays there and gives no number.
 -- A body that is current already is left as it is.
 INSERT INTO procedimientos (nombre, cuerpo) VALUES ('generarContadorInterno',
     'INSERT INTO contador (tiponro, anio, numero) VALUES (:tiponro, :anio, 1)
      ON CONFLICT (tiponro, anio) DO UPDATE SET numero = contador.numero + 1
+     WHERE contador.numero < 2147483647
      RETURNING numero AS ultimonumero')
     ON CONFLICT (nombre) DO UPDATE SET cuerpo = excluded.cuerpo
     WHERE procedimientos.cuerpo IS NOT excluded.cuerpo;

@@ -326,9 +326,10 @@ TEST_P(EndToEnd, ANumberAsLongAsTheMaskColumnAllowsIsStored) {
     EXPECT_EQ(db->scalar("select numero from contador").toInt(), 1);
 }
 
-TEST_P(EndToEnd, MaskDialogKeepsAMaskOfAnyLength) {
+TEST_P(EndToEnd, MaskDialogKeepsAMaskOfAnyLengthWhoseNumbersFit) {
     widenMaskColumn();
-    const QString mask = QString(40001 - 17, u'z') + "-##numero##|0000|";
+    // Numbers of 1,000 characters, as many as the folder column keeps.
+    const QString mask = QString(1000 - 5, u'z') + "-##numero##|0000|";
     setMask(mask);
     frmNuevoInterno& form = start();
 
@@ -339,6 +340,18 @@ TEST_P(EndToEnd, MaskDialogKeepsAMaskOfAnyLength) {
     };
     form.cmdMascara->click();
     EXPECT_TRUE(seams.boxes.empty());
+    EXPECT_EQ(storedMask(), mask);
+
+    // One whose numbers would not fit is refused and the stored one stays.
+    seams.onModal = [](QDialog& dialog) {
+        auto& dialogo = static_cast<frmConfigAutonumerico&>(dialog);
+        dialogo.txtMascara->setText(QString(20001 - 17, u'z') + "-##numero##|0000|");
+        dialogo.cmdAceptar->click();
+        dialogo.cmdCancelar->click();
+    };
+    form.cmdMascara->click();
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_TRUE(seams.boxes[0].text.contains("tendría 19989 caracteres"));
     EXPECT_EQ(storedMask(), mask);
 }
 

@@ -57,7 +57,9 @@ class PreviewAgrees : public BackendTest {
         const QString label = "  1 " + tools::printable(descripcion) + ": ";
         for (const QString& line : output.split('\n')) {
             if (line.startsWith(label)) {
-                return line.mid(label.size());
+                // A number Generar would refuse is told in brackets.
+                const QString number = line.mid(label.size());
+                return number.startsWith('(') ? std::nullopt : std::optional(number);
             }
         }
         ADD_FAILURE() << output.toStdString();
@@ -104,6 +106,7 @@ TEST_P(PreviewAgrees, OnEveryOddMask) {
         "##numero##|00|-##numero##|000|",
         "FIJO-##anio##",
         "##tipo##/##aniolargo##.##mes##/##numero##|0000|",
+        QString("##tipo##").repeated(84) + "##numero##|0|",
     };
     for (const QString& mask : masks) {
         SCOPED_TRACE(tools::printable(mask).toStdString());
@@ -113,6 +116,37 @@ TEST_P(PreviewAgrees, OnEveryOddMask) {
         const std::optional<QString> announced = preview(descripcion);
         EXPECT_EQ(generate(form), announced);
     }
+}
+
+// A counter at the largest value it holds gives no number: preview and "Generar" say so in the
+// same words, nothing is spent and the counter stays where it was.
+TEST_P(PreviewAgrees, ACounterAtItsLimitIsExhaustedAndSaysHowToSetIt) {
+    db->execute("insert into contadortipo (tiponro, descripcion) values (1, 'IVA')");
+    db->execute(
+        "insert into DAVOVODEZOVIDA..AGENTES (generadorid, Documento_Numero, NOMBRE) "
+        "values (10, '20-1', 'Zapata')");
+    db->execute("insert into DAVOVODEZOVIDA..ROLES_AUTORIZADOS (ID_AGENTE, ID_ROL) values (10, 2)");
+    storeMask("##tipo##-##anio##-##numero##|0000|");
+    const QString year = QDate::currentDate().toString("yy");
+    db->execute("insert into contador (numero, tiponro, anio) values (2147483647, 1, " + year +
+                ")");
+    const QString exhausted = "El contador del tipo \"IVA\" para el año " + year +
+                              " llegó a su máximo (2147483647) y no puede dar otro número: "
+                              "establezca otro valor con el botón \"Set\".";
+
+    QString output;
+    QTextStream out(&output);
+    tools::runPreview({db->connectionString(), QString(), QString()},
+                      tools::Arguments::parse({"preview"}), out);
+    out.flush();
+    EXPECT_TRUE(output.contains("1 IVA: (" + exhausted + ")")) << output.toStdString();
+
+    ASSERT_TRUE(program::start());
+    settle();
+    EXPECT_EQ(generate(platform::Instances::get<frmNuevoInterno>()), std::nullopt);
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_TRUE(seams.boxes[0].text.startsWith(exhausted)) << seams.boxes[0].text.toStdString();
+    EXPECT_EQ(db->scalar("select numero from contador").toLongLong(), 2147483647);
 }
 
 }  // namespace

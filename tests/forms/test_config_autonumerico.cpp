@@ -233,17 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
                   QStringLiteral(" ##anio##/##numero##|000| "),
                   statements::mascaraUpdate(QStringLiteral(" ##anio##/##numero##|000| ")),
                   QStringLiteral(" ##anio##/##numero##|000| ")},
-        StoreCase{"NoCheckOfTheFormat", std::nullopt, QStringLiteral("sin numero"),
-                  statements::mascaraInsert(QStringLiteral("sin numero")),
-                  QStringLiteral("sin numero")},
         StoreCase{"NullRowUpdated", QVariant(), QStringLiteral("##numero##|0|"),
                   statements::mascaraUpdate(QStringLiteral("##numero##|0|")),
                   QStringLiteral("##numero##|0|")},
         StoreCase{"BlankRowUpdated", QStringLiteral("  "), QStringLiteral("##numero##|0|"),
                   statements::mascaraUpdate(QStringLiteral("##numero##|0|")),
-                  QStringLiteral("##numero##|0|")},
-        StoreCase{"MissingMaskThenDesignTextInserted", std::nullopt, std::nullopt,
-                  statements::mascaraInsert(kDesignText), kDesignText}),
+                  QStringLiteral("##numero##|0|")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StoreFailure {
@@ -319,6 +314,7 @@ TEST_F(ConfigAutonumericoTest, ReportThatFailsIsShownByTheButtonWithoutIcon) {
     storeRow(QStringLiteral("##numero##|0|"));
     handler->failExecutes = databaseError();
     FirstBoxFails failingSeams;
+    dialog().txtMascara->setText(QStringLiteral("##numero##|0|"));
     dialog().cmdAceptar->click();
 
     ASSERT_EQ(failingSeams.boxes.size(), 1u);
@@ -416,6 +412,52 @@ TEST_F(ConfigAutonumericoTest, DrawsAFrameOfItsOwnAroundItsEdges) {
         EXPECT_NE(image.pixelColor(edge), background);
     }
     EXPECT_NE(image.pixelColor(right, bottom), image.pixelColor(0, 0));  // raised: light and shadow
+}
+
+}  // namespace
+
+namespace {
+
+// A mask "Generar" would refuse is not stored: a warning, and the dialog stays open for a
+// correction. The box as laid out (no mask stored yet) is such a mask too.
+TEST_F(ConfigAutonumericoTest, AMaskGenerarWouldRefuseIsNotStored) {
+    struct Case {
+        const char* name;
+        std::optional<QString> typed;  // nullopt: confirm what the box shows
+        QString problem;
+    };
+    const Case cases[] = {
+        {"no number section", QStringLiteral("FIJO-##anio##"), "no tiene el formato del numero"},
+        {"no closing pipe", QStringLiteral("##anio##-##numero##|000"),
+         "no tiene el formato del numero"},
+        {"text without placeholders", QStringLiteral("sin numero"), "no tiene el formato"},
+        {"design text of a missing mask", std::nullopt, "no tiene el formato"},
+        {"longer than the folder column",
+         QString("X").repeated(990) + QStringLiteral("##numero##|00000000000|"),
+         "tendría 1001 caracteres"},
+        {"line break", QStringLiteral("A\n##numero##|0|"), "salto de línea"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seams.boxes.clear();
+        storeRow(std::nullopt);
+        bool openAfterRefusal = false;
+        open([&](frmConfigAutonumerico& d) {
+            if (c.typed) {
+                d.txtMascara->setText(*c.typed);
+            }
+            d.cmdAceptar->click();
+            openAfterRefusal = d.isVisible();
+            d.cmdCancelar->click();
+        });
+        EXPECT_TRUE(openAfterRefusal);
+        // The last box: a missing mask is reported at the opening first.
+        ASSERT_FALSE(seams.boxes.empty());
+        EXPECT_TRUE(seams.boxes.back().text.contains(c.problem))
+            << seams.boxes.back().text.toStdString();
+        EXPECT_EQ(seams.boxes.back().icon, platform::MsgIcon::Exclamation);
+        EXPECT_TRUE(handler->executions.isEmpty());
+    }
 }
 
 }  // namespace

@@ -253,3 +253,41 @@ TEST_F(Eventos, CancelarAndEscEndWithStatus1WithoutTouchingTheDatabase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The counter "Generar" would advance depends on the year and month: editing either shows it;
+// a half-typed year that is no number yet shows nothing and no message.
+TEST_F(Eventos, EditingTheYearOrMonthRefreshesTheCounter) {
+    answerTypes();
+    open();
+    handler->answer(statements::kMascara, {"valor"},
+                    {{"##tipo##-##aniolargo####mes##-##numero##|0000|"}});
+    handler->answer(statements::contadorVentana(3, 20263), {"numero"}, {{42}});
+    handler->answer(statements::contadorVentana(3, 20273), {"numero"}, {{7}});
+    handler->answer(statements::contadorVentana(3, 202711), {"numero"}, {{9}});
+    form().txtAnio->setText(QStringLiteral("26"));
+    form().txtMes->setText(QStringLiteral("3"));
+    form().cboTipo->setCurrentIndex(0);
+    emit form().cboTipo->activated(0);
+    ASSERT_EQ(form().lbContador->text(), QStringLiteral("000042"));
+
+    const auto typeOver = [](QLineEdit& box, const QString& text) {
+        box.setFocus();
+        box.selectAll();
+        for (const QChar c : text) {
+            pressKey(box, c.isDigit() ? Qt::Key_0 + c.digitValue() : int(Qt::Key_X), QString(c));
+        }
+    };
+    typeOver(*form().txtAnio, QStringLiteral("27"));
+    EXPECT_EQ(form().txtAnio->text(), QStringLiteral("27"));
+    EXPECT_EQ(form().lbContador->text(), QStringLiteral("000007"));
+    typeOver(*form().txtMes, QStringLiteral("11"));
+    EXPECT_EQ(form().lbContador->text(), QStringLiteral("000009"));
+    handler->queries.clear();
+    typeOver(*form().txtAnio, QStringLiteral("x"));
+    EXPECT_TRUE(handler->queries.isEmpty());
+    EXPECT_TRUE(seams.boxes.empty());
+}
+
+}  // namespace

@@ -229,3 +229,79 @@ INSTANTIATE_TEST_SUITE_P(Table, GenerarExito,
                          });
 
 }  // namespace
+
+// Years and months that would make a wrong number are refused before a counter is spent; a
+// two-digit year under ##aniolargo## is a year of this century, ##anio## takes any year.
+TEST_F(Generar, YearsAndMonthsTheMaskCannotNumberAreRefusedBeforeTheReservation) {
+    struct Case {
+        const char* name;
+        QString mask;
+        QString year;
+        QString month;
+        QString warning;  // empty: the folder is created with `number`
+        QString number;
+        int counterYear;
+    };
+    const QString mesNoValido = QStringLiteral("Debe ingresar un mes valido (1 a 12)");
+    const QString anioLargo = QStringLiteral(
+        "Debe ingresar un año valido: la mascara usa ##aniolargo##, ingrese las dos ultimas "
+        "cifras del año (0 a 99)");
+    const Case cases[] = {
+        {"month 13", "##tipo##-##anio##-##numero##|0000|", "26", "13", mesNoValido, {}, 0},
+        {"month 0", "##tipo##-##anio##-##numero##|0000|", "26", "0", mesNoValido, {}, 0},
+        {"four digits, long year",
+         "##tipo##-##aniolargo##-##numero##|0000|",
+         "2026",
+         "3",
+         anioLargo,
+         {},
+         0},
+        {"negative, long year",
+         "##tipo##-##aniolargo##-##numero##|0000|",
+         "-1",
+         "3",
+         anioLargo,
+         {},
+         0},
+        {"one digit, long year",
+         "##tipo##-##aniolargo##-##numero##|0000|",
+         "5",
+         "3",
+         {},
+         "IVA-2005-0001",
+         2005},
+        {"four digits, short year",
+         "##tipo##-##anio##-##numero##|0000|",
+         "2026",
+         "3",
+         {},
+         "IVA-2026-0001",
+         2026},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Instances::reset();
+        seams.boxes.clear();
+        seams.ends.clear();
+        platform::resetEnding();
+        *provider = FakeProvider();
+        open();
+        handler->answer(statements::kMascara, {"valor"}, {{c.mask}});
+        form().txtAnio->setText(c.year);
+        form().txtMes->setText(c.month);
+
+        form().cmdGenerar->click();
+        if (c.warning.isEmpty()) {
+            EXPECT_TRUE(seams.boxes.empty());
+            EXPECT_EQ(form().NumeroInterno(), c.number);
+            ASSERT_EQ(provider->calls.size(), 1);
+            EXPECT_EQ(provider->calls[0].parameters[1].value, QVariant(c.counterYear));
+            continue;
+        }
+        ASSERT_EQ(seams.boxes.size(), 1u);
+        EXPECT_EQ(seams.boxes[0].text, c.warning);
+        EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
+        EXPECT_TRUE(provider->calls.isEmpty());
+        expectNothingCreated();
+    }
+}

@@ -184,3 +184,40 @@ TEST_F(Numeracion, MalformedMaskIsNamedInSpanish) {
 }
 
 }  // namespace
+
+namespace {
+
+// A number the folder column cannot keep, or that would print on two lines, is refused before
+// a counter value is spent, naming the type.
+TEST_F(Numeracion, NumbersThatCannotBeStoredOrPrintedSpendNoCounter) {
+    struct Case {
+        const char* name;
+        QString mask;
+        QString tipo;
+        QString problem;
+    };
+    const Case cases[] = {
+        {"line break in the type", "##tipo##-##numero##|0000|", "IVA\nmensual",
+         "tendría un salto de línea"},
+        {"carriage return in the mask", "A\r##numero##|0|", "IVA", "tendría un salto de línea"},
+        {"type repeated past the column", QString("##tipo##").repeated(120) + "-##numero##|0000|",
+         "Ganancias", "tendría 1085 caracteres y la base de datos guarda hasta 1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *provider = FakeProvider();
+        storeMask(c.mask);
+        const platform::Error e =
+            expectError([&] { generate(26, 3, c.tipo, QStringLiteral("2")); });
+        EXPECT_TRUE(e.description().contains(c.problem)) << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains("\"" + c.tipo + "\""));
+        EXPECT_TRUE(provider->calls.isEmpty());
+    }
+    // A number exactly as long as the column is kept.
+    *provider = FakeProvider();
+    storeMask(QString("X").repeated(996) + "##numero##|0000|");
+    EXPECT_EQ(generate(26, 3, "IVA", "2").size(), 1000);
+    EXPECT_EQ(provider->calls.size(), 1);
+}
+
+}  // namespace

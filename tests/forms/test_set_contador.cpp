@@ -203,8 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"Insert", 3, false, "15", statements::contadorInsert("15", 3, 14)},
         StoreCase{"Update", 3, true, "15", statements::contadorUpdate("15", 3, 14)},
         StoreCase{"FractionRoundedDown", 3, true, "7.9", statements::contadorUpdate("7", 3, 14)},
-        StoreCase{"NegativeFractionRoundedDown", 3, true, "-2.5",
-                  statements::contadorUpdate("-3", 3, 14)},
         StoreCase{"BlanksAround", 3, true, "  15 ", statements::contadorUpdate("15", 3, 14)},
         StoreCase{"Grouping", 3, true, "1,234", statements::contadorUpdate("1234", 3, 14)},
         StoreCase{"Exponent", 3, true, "1.5E3", statements::contadorUpdate("1500", 3, 14)},
@@ -212,8 +210,6 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"MinusZero", 3, true, "-0", statements::contadorUpdate("0", 3, 14)},
         StoreCase{"Largest", 3, true, "2147483647.5",
                   statements::contadorUpdate("2147483647", 3, 14)},
-        StoreCase{"Smallest", 3, false, "-2147483648",
-                  statements::contadorInsert("-2147483648", 3, 14)},
         StoreCase{"NoTypesInsert", -1, false, "15", statements::contadorInsert("15", -1, 14)},
         StoreCase{"NoTypesUpdate", -1, true, "15", statements::contadorUpdate("15", -1, 14)}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -412,6 +408,35 @@ TEST_F(SetContadorTest, EachOpeningStartsFromTheLaidOutControls) {
     QWidget* focusOnOpening = nullptr;
     open(3, 14, [&focusOnOpening](frmSetContador& d) { focusOnOpening = d.focusWidget(); });
     EXPECT_EQ(focusOnOpening, dialog().txtContador);
+}
+
+}  // namespace
+
+namespace {
+
+// A negative counter would put a "-" inside the next number: refused like one out of range,
+// the dialog open for a correction, nothing stored. Zero still goes in.
+TEST_F(SetContadorTest, NegativeCounterIsRefusedAndTheDialogStaysOpen) {
+    for (const QString& text :
+         {QStringLiteral("-3"), QStringLiteral("-2.5"), QStringLiteral("-2147483648")}) {
+        SCOPED_TRACE(text.toStdString());
+        seams.boxes.clear();
+        handler->executions.clear();
+        storeCounter(3, 14, 4);
+        bool openAfterRefusal = false;
+        confirm(text, [&](frmSetContador& d) {
+            openAfterRefusal = d.isVisible();
+            EXPECT_TRUE(handler->executions.isEmpty());
+            d.cmdCancelar->click();
+        });
+        EXPECT_TRUE(openAfterRefusal);
+        ASSERT_EQ(seams.boxes.size(), 1u);
+        EXPECT_EQ(seams.boxes[0].text, QStringLiteral("El contador no puede ser negativo"));
+        EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
+        EXPECT_TRUE(handler->executions.isEmpty());
+    }
+    confirm(QStringLiteral("0"));
+    EXPECT_EQ(handler->executions, QStringList{statements::contadorUpdate("0", 3, 14)});
 }
 
 }  // namespace

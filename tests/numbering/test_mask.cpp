@@ -50,7 +50,8 @@ const Composition kCompositions[] = {
     {"##anio####mes##/##numero##|000|", 2014, 10, "", 7, 201410, "201410/007"},
     {"##anio##/##numero##|000|", 2014, 3, "", 7, 2014, "2014/007"},
     {"##aniolargo####mes##-##numero##|000|", 2014, 12, "", 7, 20201412, "20201412-007"},
-    {"##aniolargo##-##numero##|0|", 5, 3, "", 7, 205, "205-7"},
+    {"##aniolargo##-##numero##|0|", 5, 3, "", 7, 2005, "2005-7"},
+    {"##aniolargo####mes##-##numero##|0|", 0, 3, "", 7, 20003, "200003-7"},
     {"##anio##-##numero##|0|", 5, 3, "", 7, 5, "5-7"},
 
     // Literal text: ##anio## beside ##aniolargo##, placeholders in another letter case.

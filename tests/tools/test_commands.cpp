@@ -204,6 +204,23 @@ TEST_P(Commands, CheckFindsAMissingMaskAndAMaskWithoutNumber) {
     EXPECT_TRUE(missing.output.contains("no number mask is stored"));
 }
 
+// Numbers "Generar" would refuse to store are found by check and told by preview in the
+// words "Generar" uses.
+TEST_P(Commands, CheckAndPreviewTellTheNumbersGenerarRefuses) {
+    demo();
+    db->execute("update tablasistema set valor = '" + QString("##tipo##").repeated(90) +
+                "##numero##|0000|'");
+    const Outcome check = run(tools::runCheck);
+    EXPECT_EQ(check.status, tools::kFoundProblems);
+    // "Bienes Personales" 90 times and four digits.
+    const QString tooLong =
+        "El número de la tolvena del tipo \"Bienes Personales\" tendría 1534 "
+        "caracteres y la base de datos guarda hasta 1000";
+    EXPECT_TRUE(check.output.contains(tooLong)) << check.output.toStdString();
+    const Outcome preview = run(tools::runPreview, {"preview"});
+    EXPECT_TRUE(preview.output.contains(tooLong)) << preview.output.toStdString();
+}
+
 TEST_P(Commands, PreviewComposesTheNextNumbersAndReservesNothing) {
     demo();
     reserveCounter(db->connectionString(), 1, 2027);
