@@ -16,6 +16,22 @@ bool isMark(QChar c) {
            category == QChar::Mark_Enclosing;
 }
 
+// Appends `text` folded to `folded`. An ASCII text, the usual one, is lowered into `scratch`
+// (reused from text to text) without a string of its own.
+void appendFolded(TextList& folded, QStringView text, QString& scratch) {
+    scratch.resize(text.size());
+    QChar* out = scratch.data();
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80) {
+            folded.append(foldForSearch(text));
+            return;
+        }
+        *out++ = QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+    }
+    folded.append(scratch);
+}
+
 }  // namespace
 
 QString foldForSearch(QStringView text) {
@@ -39,8 +55,9 @@ bool containsEveryWord(QStringView folded, const QStringList& words) {
 void TextSearch::setEntries(TextList texts) {
     texts_ = std::move(texts);
     folded_ = TextList();
+    QString scratch;
     for (qsizetype i = 0; i < texts_.size(); ++i) {
-        folded_.append(foldForSearch(texts_.at(i)));
+        appendFolded(folded_, texts_.at(i), scratch);
     }
 }
 
