@@ -16,20 +16,29 @@ bool isMark(QChar c) {
            category == QChar::Mark_Enclosing;
 }
 
-// Appends `text` folded to `folded`. An ASCII text, the usual one, is lowered into `scratch`
-// (reused from text to text) without a string of its own.
-void appendFolded(TextList& folded, QStringView text, QString& scratch) {
-    scratch.resize(text.size());
-    QChar* out = scratch.data();
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit >= 0x80) {
-            folded.append(foldForSearch(text));
-            return;
+char16_t lowerAscii(char16_t unit) {
+    return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+}
+
+// Whether the ASCII `text` contains the folded `word` once lowered: its folded form is the text
+// in lower case. A word that is not ASCII is in no ASCII text.
+bool containsLowered(QStringView text, QStringView word) {
+    const qsizetype last = text.size() - word.size();
+    for (qsizetype start = 0; start <= last; ++start) {
+        qsizetype k = 0;
+        while (k < word.size() && lowerAscii(text[start + k].unicode()) == word[k].unicode()) {
+            ++k;
         }
-        *out++ = QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+        if (k == word.size()) {
+            return true;
+        }
     }
-    folded.append(scratch);
+    return false;
+}
+
+bool containsEveryWordLowered(QStringView ascii, const QStringList& words) {
+    return std::all_of(words.cbegin(), words.cend(),
+                       [&ascii](const QString& word) { return containsLowered(ascii, word); });
 }
 
 }  // namespace
@@ -55,9 +64,13 @@ bool containsEveryWord(QStringView folded, const QStringList& words) {
 void TextSearch::setEntries(TextList texts) {
     texts_ = std::move(texts);
     folded_ = TextList();
-    QString scratch;
+    foldedEntries_.clear();
     for (qsizetype i = 0; i < texts_.size(); ++i) {
-        appendFolded(folded_, texts_.at(i), scratch);
+        const QStringView text = texts_.at(i);
+        if (!isAscii(text)) {
+            folded_.append(foldForSearch(text));
+            foldedEntries_.push_back(i);
+        }
     }
 }
 
@@ -67,8 +80,17 @@ std::vector<qsizetype> TextSearch::matches(const QString& typed) const {
     if (words.isEmpty()) {
         return found;
     }
-    for (qsizetype i = 0; i < folded_.size(); ++i) {
-        if (containsEveryWord(folded_.at(i), words)) {
+    // The folded entries come in list order: one walk through both.
+    std::size_t folded = 0;
+    for (qsizetype i = 0; i < texts_.size(); ++i) {
+        bool contained = false;
+        if (folded < foldedEntries_.size() && foldedEntries_[folded] == i) {
+            contained = containsEveryWord(folded_.at(static_cast<qsizetype>(folded)), words);
+            ++folded;
+        } else {
+            contained = containsEveryWordLowered(texts_.at(i), words);
+        }
+        if (contained) {
             found.push_back(i);
         }
     }

@@ -18,7 +18,9 @@ QStringList searchWords(const QString& typed);
 // True when `folded` (a text folded by foldForSearch) contains every word of `words`.
 bool containsEveryWord(QStringView folded, const QStringList& words);
 
-// A list of texts searched by typed words. Each text is folded once, when the list is set.
+// A list of texts searched by typed words. A text that is not ASCII is folded once, when the
+// list is set; an ASCII text, the usual one, is searched as it stands without regard to case,
+// so it costs no copy.
 class TextSearch {
   public:
     void setEntries(TextList texts);
@@ -35,7 +37,9 @@ class TextSearch {
 
   private:
     TextList texts_;
+    // The folded texts of the entries that are not ASCII, and those entries' indices, ascending.
     TextList folded_;
+    std::vector<qsizetype> foldedEntries_;
 };
 
 }  // namespace platform
