@@ -26,6 +26,7 @@ namespace bench {
 namespace {
 
 constexpr qint64 kPaintTimeoutMs = 60000;
+constexpr qint64 kShownTimeoutMs = 1000;
 
 // Notes when a widget has painted.
 class PaintWatch : public QObject {
@@ -134,9 +135,17 @@ int runClientList() {
     BenchSeams seams;
     frmNuevoInterno& form = startAndWaitForWindow(seams);
     QComboBox& combo = *form.cboClientes;
-    // The person's first key comes as soon as the loaded window shows: right after its first
-    // paint, with whatever the program queued still queued.
-    secondsUntilPainted(form, [] {});
+    // The person's first key comes as soon as the loaded window shows: right after its paint,
+    // with whatever the program queued still queued (a window that painted while it loaded
+    // paints no more: then the key comes after a short wait).
+    {
+        PaintWatch shown(form);
+        QElapsedTimer waited;
+        waited.start();
+        while (!shown.painted && waited.elapsed() < kShownTimeoutMs) {
+            QCoreApplication::processEvents();
+        }
+    }
     form.activateWindow();
     combo.setFocus();
 
