@@ -25,9 +25,9 @@ constexpr int kMemoryAgents = 400000;
 constexpr int kPeopleAgents = 50000;
 
 struct Plan {
-    int personPairs = 11;
+    int personPairs = 9;
     int memoryPairs = 5;
-    int clientListPairs = 11;
+    int clientListPairs = 9;
     std::vector<int> people = {1, 4, 16, 64};
     int peoplePairs = 3;
     std::vector<int> saturation = {1, 4, 16, 64};
