@@ -25,14 +25,14 @@ constexpr int kMemoryAgents = 400000;
 constexpr int kPeopleAgents = 50000;
 
 struct Plan {
-    int personPairs = 9;
-    int memoryPairs = 5;
-    int clientListPairs = 9;
+    int personPairs = 7;
+    int memoryPairs = 3;
+    int clientListPairs = 7;
     std::vector<int> people = {1, 4, 16, 64};
     int peoplePairs = 3;
     std::vector<int> saturation = {1, 4, 16, 64};
     int saturationFolders = 20;
-    int saturationPairs = 2;
+    int saturationPairs = 1;
 };
 
 Plan quickPlan() {
