@@ -3,6 +3,9 @@
 #include "ChildProcess.h"
 #include "Pairing.h"
 
+#include <QTextStream>
+
+#include <exception>
 #include <vector>
 
 namespace bench {
@@ -18,7 +21,7 @@ struct ClientListRun {
     std::vector<double> loops;
 };
 
-ClientListRun runOnce(const QString& parameterFile) {
+ClientListRun runOnceTried(const QString& parameterFile) {
     // On the X display, as a person sees the list: popups are real windows there.
     auto child = startChild(parameterFile, {QStringLiteral("clients")}, true);
     const QStringList lines = outputLines(*child);
@@ -34,6 +37,16 @@ ClientListRun runOnce(const QString& parameterFile) {
         run.loops.push_back(value.toDouble());
     }
     return run;
+}
+
+// A run whose list or popup never painted is run once more, and said on the error output.
+ClientListRun runOnce(const QString& parameterFile) {
+    try {
+        return runOnceTried(parameterFile);
+    } catch (const std::exception& e) {
+        QTextStream(stderr) << "bench: client list run again after: " << e.what() << Qt::endl;
+        return runOnceTried(parameterFile);
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ namespace bench {
 
 namespace {
 
-constexpr qint64 kPaintTimeoutMs = 60000;
+constexpr qint64 kPaintTimeoutMs = 10000;
 constexpr qint64 kShownTimeoutMs = 1000;
 
 // Notes when a widget has painted.
