@@ -11,19 +11,22 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTextStream>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace bench {
 
 namespace {
 
-constexpr qint64 kPaintTimeoutMs = 60000;
+constexpr qint64 kPaintTimeoutMs = 10000;
+constexpr qint64 kShownTimeoutMs = 1000;
 
 // Notes when a widget has painted.
 class PaintWatch : public QObject {
@@ -105,34 +108,51 @@ double plainLoopSeconds(const std::vector<QString>& prepared, const QString& typ
     return seconds;
 }
 
+// The naive scan a person would write: every text tested for every typed word, without regard
+// to case, as it stands.
+double plainScanSeconds(const std::vector<QString>& texts, const QString& typed) {
+    const QStringList words = typed.simplified().split(u' ', Qt::SkipEmptyParts);
+    const auto start = Clock::now();
+    qsizetype found = 0;
+    for (const QString& text : texts) {
+        found += std::all_of(words.cbegin(), words.cend(),
+                             [&text](const QString& word) {
+                                 return text.contains(word, Qt::CaseInsensitive);
+                             })
+                     ? 1
+                     : 0;
+    }
+    const double seconds = secondsSince(start);
+    if (found == 0) {
+        throw std::runtime_error("nothing matches " + typed.toStdString());
+    }
+    return seconds;
+}
+
 }  // namespace
 
 int runClientList() {
     BenchSeams seams;
     frmNuevoInterno& form = startAndWaitForWindow(seams);
     QComboBox& combo = *form.cboClientes;
+    // The person's first key comes as soon as the loaded window shows: right after its paint,
+    // with whatever the program queued still queued (a window that painted while it loaded
+    // paints no more: then the key comes after a short wait).
+    {
+        PaintWatch shown(form);
+        QElapsedTimer waited;
+        waited.start();
+        while (!shown.painted && waited.elapsed() < kShownTimeoutMs) {
+            QCoreApplication::processEvents();
+        }
+    }
     form.activateWindow();
     combo.setFocus();
-    QCoreApplication::processEvents();
 
     QTextStream out(stdout);
     out.setRealNumberPrecision(9);
     out << "clients " << combo.count() << '\n';
 
-    const double open =
-        secondsUntilPainted(*combo.view()->viewport(), [&combo] { clickArrow(combo); });
-    if (!combo.view()->isVisible()) {
-        throw std::runtime_error("the click did not open the list");
-    }
-    out << "open " << open << '\n';
-    combo.hidePopup();
-    QCoreApplication::processEvents();
-
-    std::vector<QString> prepared;
-    prepared.reserve(static_cast<std::size_t>(combo.count()));
-    for (int i = 0; i < combo.count(); ++i) {
-        prepared.push_back(platform::foldForSearch(combo.itemText(i)));
-    }
     const auto* search = combo.findChild<platform::ComboSearch*>();
     if (search == nullptr) {
         throw std::runtime_error("the client list has no search");
@@ -145,9 +165,36 @@ int runClientList() {
         if (!search->popup().isVisible()) {
             throw std::runtime_error("typing opened no popup");
         }
-        out << "keystroke " << keystroke << '\n';
-        out << "loop " << plainLoopSeconds(prepared, typed.left(i + 1)) << '\n';
+        out << (i == 0 ? "first " : "keystroke ") << keystroke << '\n';
     }
+    search->popup().hide();
+    QCoreApplication::processEvents();
+
+    std::vector<QString> texts;
+    std::vector<QString> prepared;
+    texts.reserve(static_cast<std::size_t>(combo.count()));
+    prepared.reserve(static_cast<std::size_t>(combo.count()));
+    for (int i = 0; i < combo.count(); ++i) {
+        texts.push_back(combo.itemText(i));
+        prepared.push_back(platform::foldForSearch(texts.back()));
+    }
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (i == 0) {
+            out << "scan " << plainScanSeconds(texts, typed.left(1)) << '\n';
+        } else {
+            out << "loop " << plainLoopSeconds(prepared, typed.left(i + 1)) << '\n';
+        }
+    }
+
+    combo.lineEdit()->clear();
+    QCoreApplication::processEvents();
+    const double open =
+        secondsUntilPainted(*combo.view()->viewport(), [&combo] { clickArrow(combo); });
+    if (!combo.view()->isVisible()) {
+        throw std::runtime_error("the click did not open the list");
+    }
+    out << "open " << open << '\n';
+    combo.hidePopup();
     return 0;
 }
 

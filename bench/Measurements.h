@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Spread.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,29 +11,55 @@
 // configures.
 namespace bench {
 
-struct OpeningFigures {
-    double loadSeconds = 0;
-    double floorSeconds = 0;
-    // The median of the ratios load / floor of the pairs measured one after the other.
-    double ratio = 0;
-    int clientsListed = 0;
-};
+class RawConnection;
+class XInput;
 
-// The queries the window's first load sends, as one tolvenas-bench load reports them.
+// The queries the window's first load sends, as one tolvenas-bench queries reports them.
 QStringList windowLoadQueries(const QString& parameterFile);
 
-// Medians of `repetitions` pairs of a window load and its floor (tolvenas-bench load and
-// floor), alternating which of the two goes first.
-OpeningFigures measureOpening(const QString& parameterFile, int repetitions);
-
-struct StartFigures {
-    double medianSeconds = 0;
-    double peakRssMib = 0;
+// A person's clock on the real program, paired with its floors in fresh processes:
+// - window ready: from the process start to the window painted with its lists loaded and its
+//   list prepared for searching, against the plain QComboBox window from its start to painted;
+// - "Generar" to exit: from the press to the program's end, against the bare floor from its
+//   start signal to its end.
+struct PersonPairs {
+    std::vector<Pair> windowReady;
+    std::vector<Pair> generarToExit;
+    int clientsListed = 0;
 };
+PersonPairs measurePerson(const QString& parameterFile, int repetitions, XInput& keyboard);
 
-// `runs` starts of tolvenas-bench-start, each from the spawn to its "loaded" line; the peak
-// memory is the largest resident set any of them reached. Their error output goes to `logPath`.
-StartFigures measureStart(const QString& parameterFile, int runs, const QString& logPath);
+// The clients a window lists and their texts' own UTF-16 size (the entry shown and the hidden
+// identifier with the tax number).
+struct TextSizes {
+    double clients = 0;
+    double bytes = 0;
+};
+TextSizes clientTextSizes(const QString& connectionString, const QStringList& queries);
+
+// `runs` pairs: the program's growth per listed client (its peak resident set with the clients
+// less that with none, over the clients) and its texts' size per client.
+std::vector<Pair> measureMemory(const QString& withClients, const QString& withoutClients,
+                                const TextSizes& texts, int runs);
+
+// People pressing "Generar" at one signal, program processes and as many bare floor processes.
+struct PeopleStep {
+    int people = 0;
+    // Each one's wait from the press to the exit, over every run.
+    std::vector<double> programWaits;
+    std::vector<double> floorWaits;
+    // Per pair of runs: the median waits of the program's and the floor's.
+    std::vector<Pair> medians;
+};
+std::vector<PeopleStep> measurePeople(const QString& parameterFile, const QString& connectionString,
+                                      const std::vector<int>& counts, int repetitions,
+                                      XInput& keyboard);
+
+// No folders and no counters: the next run starts every counter at 1.
+void clearFolders(RawConnection& connection);
+// The numbers handed out since clearFolders() are exactly 1..total on one counter: no number
+// twice, none skipped, no folder lost; fails naming `what` otherwise.
+void requireGapFreeNumbers(RawConnection& connection, int total, const QString& what);
 
 struct NumberingRun {
     // Folders over the time from the start signal to the last worker done.
@@ -45,69 +73,30 @@ struct NumberingRun {
 NumberingRun measureNumbering(const QString& parameterFile, const QString& mode, int processes,
                               int foldersEach);
 
-struct FolderFigures {
-    double programSeconds = 0;
-    double floorSeconds = 0;
-    // The median of the ratios program / floor of the pairs.
-    double ratio = 0;
-};
-
-// `repetitions` pairs of a fresh tolvenas-bench-folder (the program from its start to its end
-// after one folder) and a fresh bare floor process running the same statements, each timed
-// from its spawn to its exit; their error output goes to `logPath`.
-FolderFigures measureFolderEndToEnd(const QString& parameterFile, int repetitions,
-                                    const QString& logPath);
-
-struct MemoryFigures {
-    // The largest resident sets of the loaded window and of a process holding the same texts
-    // in a plain list, and those texts' own size.
-    double windowMib = 0;
-    double plainListMib = 0;
-    double textsMib = 0;
-};
-
-// `runs` of each process, on the database `parameterFile` configures.
-MemoryFigures measureMemory(const QString& parameterFile, int runs, const QString& logPath);
-
-struct Throughput {
-    double foldersPerSecond = 0;
-    // Percentiles of the time one folder takes.
-    double p50Seconds = 0;
-    double p99Seconds = 0;
-};
-
-struct WorkstationStep {
+// The saturation loop: per count of processes, pairs of program and raw workers each creating
+// `foldersEach` folders one after the other with its window loaded before the start signal.
+struct SaturationStep {
     int processes = 0;
-    Throughput program;
-    Throughput raw;
-    // The median of the ratios of program / raw throughput of the pairs.
-    double ratio = 0;
+    // Per pair: folders per second of the program and of the raw loop.
+    std::vector<Pair> rates;
+    std::vector<double> programSeconds;
+    std::vector<double> rawSeconds;
 };
-
-// For each count of processes, `repetitions` pairs of program and raw workers creating
-// `foldersEach` folders each on one type and year, started together; after each run checks on
-// `connectionString`, the database `parameterFile` configures, that the numbers handed out are
-// exactly 1..total.
-std::vector<WorkstationStep> simulateWorkstations(const QString& parameterFile,
-                                                  const QString& connectionString,
-                                                  const std::vector<int>& processCounts,
-                                                  int foldersEach, int repetitions);
+std::vector<SaturationStep> simulateWorkstations(const QString& parameterFile,
+                                                 const QString& connectionString,
+                                                 const std::vector<int>& processCounts,
+                                                 int foldersEach, int repetitions);
 
 struct ClientListFigures {
     int smallListed = 0;
     int largeListed = 0;
-    // Medians of the click on the arrow button to the painted list, and of the ratios
-    // large / small of the pairs measured one after the other.
-    double openSmallSeconds = 0;
-    double openLargeSeconds = 0;
-    double openRatio = 0;
-    // With the large list: medians over every keystroke of every run of the keystroke to the
-    // painted search popup, of the plain loop over the prepared texts, and of their ratios; the
-    // first keystroke of a run alone.
-    double keystrokeSeconds = 0;
-    double loopSeconds = 0;
-    double searchRatio = 0;
-    double firstKeystrokeSeconds = 0;
+    // The click on the arrow button to the painted list: large list, small list.
+    std::vector<Pair> open;
+    // The first keystroke right after the window loaded, to the painted search popup, and a
+    // plain scan of the same texts for the same key.
+    std::vector<Pair> firstKeystroke;
+    // Every later keystroke against the scan of the prepared texts.
+    std::vector<Pair> keystrokes;
 };
 
 // `repetitions` pairs of tolvenas-bench clients on a small and a large list, alternating which

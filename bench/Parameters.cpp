@@ -13,6 +13,8 @@ void writeParameterFile(const QString& path, const QString& connectionString) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         throw std::runtime_error("cannot write " + path.toStdString());
     }
+    // It may hold a password: its owner's alone, as the component requires.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(("[INTERNOS]\nConnectionString=" + connectionString + "\n").toUtf8());
 }
 

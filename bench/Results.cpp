@@ -1,5 +1,8 @@
 #include "Results.h"
 
+#include "Timing.h"
+
+#include <QJsonArray>
 #include <QLocale>
 #include <QStringList>
 
@@ -21,253 +24,248 @@ QString verdict(bool met) {
     return met ? QStringLiteral("met") : QStringLiteral("**missed**");
 }
 
+QString milliseconds(double seconds) {
+    return fixed(seconds * 1000, 1);
+}
+
 class Table {
   public:
+    explicit Table(QStringList lines) : lines_(std::move(lines)) {}
     void row(const QStringList& cells) {
         lines_ << QStringLiteral("| ") + cells.join(QStringLiteral(" | ")) + QStringLiteral(" |");
     }
     QString text() const { return lines_.join(u'\n') + u'\n'; }
 
   private:
-    QStringList lines_{
-        QStringLiteral("| measure | backend | program | floor / raw | ratio | target | |"),
-        QStringLiteral("|---|---|---:|---:|---:|---|---|"),
-    };
+    QStringList lines_;
 };
 
-void openingRow(Table& table, const QString& backend, int agents, const OpeningFigures& figures,
-                const QString& target, const QString& verdictText) {
-    table.row({QStringLiteral("window load, %1 agents (%2 listed), s")
-                   .arg(thousands(agents), thousands(figures.clientsListed)),
-               backend, fixed(figures.loadSeconds, 3), fixed(figures.floorSeconds, 3),
-               fixed(figures.ratio, 2), target, verdictText});
+// A row of a ratio target: the program's and the floor's medians, the ratio with its spread.
+void targetRow(Table& table, const QString& measure, const QString& backend,
+               const std::vector<Pair>& pairs, double target, int decimals,
+               const QString& unit = QStringLiteral("s")) {
+    const Spread ratio = ratioSpread(pairs);
+    table.row({measure + QStringLiteral(", ") + unit, backend,
+               fixed(programSpread(pairs).median, decimals),
+               fixed(floorSpread(pairs).median, decimals), spreadText(ratio, 2),
+               QStringLiteral("≤ %1").arg(target), verdict(ratio.median <= target),
+               QString::number(pairs.size())});
 }
 
-void loadTargetRow(Table& table, const QString& backend, const OpeningFigures& figures) {
-    openingRow(table, backend, kMainAgents, figures, QStringLiteral("≤ %1").arg(kLoadRatioTarget),
-               verdict(figures.ratio <= kLoadRatioTarget));
-}
-
-void numberingRows(Table& table, const QString& backend,
-                   const std::map<int, NumberingRates>& byProcesses) {
-    for (const auto& [processes, rates] : byProcesses) {
-        table.row({QStringLiteral("folders per second, %1 process%2")
-                       .arg(processes)
-                       .arg(processes == 1 ? QString() : QStringLiteral("es")),
-                   backend, fixed(rates.program, 1), fixed(rates.raw, 1), fixed(rates.ratio, 2),
-                   QStringLiteral("≥ %1").arg(kNumberingRatioTarget),
-                   verdict(rates.ratio >= kNumberingRatioTarget)});
-    }
-}
-
-// The other data sets, with the time per agent against the smallest one's (1 when linear).
-void scalingRows(Table& table, const std::map<int, OpeningFigures>& byAgents) {
-    const auto& [smallest, smallestFigures] = *byAgents.begin();
-    const double secondsPerAgent = smallestFigures.loadSeconds / smallest;
-    for (const auto& [agents, figures] : byAgents) {
-        if (agents == kMainAgents) {
-            continue;
+const PeopleStep* stepOf(const std::vector<PeopleStep>& steps, int people) {
+    for (const PeopleStep& step : steps) {
+        if (step.people == people) {
+            return &step;
         }
-        const double growth = figures.loadSeconds / agents / secondsPerAgent;
-        openingRow(table, QStringLiteral("SQLite"), agents, figures,
-                   QStringLiteral("time per agent ×%1 of %2's (linear: 1)")
-                       .arg(fixed(growth, 2), thousands(smallest)),
-                   QString());
     }
+    return nullptr;
 }
 
-void startRows(Table& table, const StartFigures& start) {
-    table.row({QStringLiteral("start to loaded window, %1 agents, s").arg(thousands(kMainAgents)),
-               QStringLiteral("SQLite"), fixed(start.medianSeconds, 3), QString(), QString(),
-               QString(), QString()});
-    table.row({QStringLiteral("peak memory of that process, MiB"), QStringLiteral("SQLite"),
-               fixed(start.peakRssMib, 1), QString(), QString(), QString(), QString()});
+// The longest wait of the program's people against the floor's 99th percentile.
+double longestOverFloor(const PeopleStep& step) {
+    const double longest = *std::max_element(step.programWaits.begin(), step.programWaits.end());
+    return longest / percentile(step.floorWaits, 99);
 }
 
-void folderRow(Table& table, const QString& backend, const FolderFigures& figures) {
-    table.row({QStringLiteral("one folder, fresh process from start to exit, %1 agents, s")
-                   .arg(thousands(kMainAgents)),
-               backend, fixed(figures.programSeconds, 3), fixed(figures.floorSeconds, 3),
-               fixed(figures.ratio, 2), QStringLiteral("≤ %1").arg(kFolderRatioTarget),
-               verdict(figures.ratio <= kFolderRatioTarget)});
+void peopleTargetRows(Table& table, const QString& backend, const std::vector<PeopleStep>& steps) {
+    const PeopleStep* step = stepOf(steps, 64);
+    if (step == nullptr) {
+        return;
+    }
+    targetRow(table, QStringLiteral("64 people pressing \"Generar\" at once, median wait"), backend,
+              step->medians, kPeopleWaitTarget, 3);
+    const double longest = longestOverFloor(*step);
+    table.row({QStringLiteral("64 people: longest wait / the floor's 99th percentile, s"), backend,
+               fixed(*std::max_element(step->programWaits.begin(), step->programWaits.end()), 3),
+               fixed(percentile(step->floorWaits, 99), 3), fixed(longest, 2),
+               QStringLiteral("≤ %1").arg(kPeopleLongestTarget),
+               verdict(longest <= kPeopleLongestTarget), QString::number(step->medians.size())});
 }
 
-double memoryOverTexts(const MemoryFigures& memory) {
-    return (memory.windowMib - memory.plainListMib) / memory.textsMib;
+QJsonObject peopleJson(const std::vector<PeopleStep>& steps) {
+    QJsonObject byPeople;
+    for (const PeopleStep& step : steps) {
+        QJsonObject figures;
+        insertSpread(figures, QStringLiteral("wait_ratio"), ratioSpread(step.medians));
+        insertSpread(figures, QStringLiteral("program_wait_seconds"), spreadOf(step.programWaits));
+        insertSpread(figures, QStringLiteral("floor_wait_seconds"), spreadOf(step.floorWaits));
+        figures.insert(QStringLiteral("program_wait_p99_seconds"),
+                       percentile(step.programWaits, 99));
+        figures.insert(QStringLiteral("floor_wait_p99_seconds"), percentile(step.floorWaits, 99));
+        figures.insert(QStringLiteral("longest_over_floor_p99"), longestOverFloor(step));
+        figures.insert(QStringLiteral("pairs_of_median_waits"), pairsJson(step.medians));
+        byPeople.insert(QString::number(step.people), figures);
+    }
+    return byPeople;
 }
 
-void memoryRow(Table& table, const MemoryFigures& memory) {
-    table.row({QStringLiteral("peak memory, loaded window / its texts in a plain list, %1 agents "
-                              "(%2 listed), MiB; ratio: the difference in sizes of the texts "
-                              "(%3 MiB)")
-                   .arg(thousands(kMemoryAgents), thousands(kMemoryAgents / 2),
-                        fixed(memory.textsMib, 1)),
-               QStringLiteral("SQLite"), fixed(memory.windowMib, 1), fixed(memory.plainListMib, 1),
-               fixed(memoryOverTexts(memory), 2),
-               QStringLiteral("< %1").arg(kMemoryOverTextsTarget),
-               verdict(memoryOverTexts(memory) < kMemoryOverTextsTarget)});
-}
-
-const WorkstationStep& largestStep(const std::vector<WorkstationStep>& steps) {
-    return steps.back();
-}
-
-void scalingRow(Table& table, const QString& backend, const std::vector<WorkstationStep>& steps) {
-    const WorkstationStep& step = largestStep(steps);
-    table.row({QStringLiteral("folders per second, %1 workstations at once").arg(step.processes),
-               backend, fixed(step.program.foldersPerSecond, 1),
-               fixed(step.raw.foldersPerSecond, 1), fixed(step.ratio, 2),
-               QStringLiteral("≥ %1").arg(kScalingRatioTarget),
-               verdict(step.ratio >= kScalingRatioTarget)});
-}
-
-QJsonObject throughputJson(const Throughput& throughput) {
-    return {{QStringLiteral("folders_per_second"), throughput.foldersPerSecond},
-            {QStringLiteral("p50_seconds"), throughput.p50Seconds},
-            {QStringLiteral("p99_seconds"), throughput.p99Seconds}};
-}
-
-// Per count of processes: the program's and the raw figures and their ratio.
-QJsonObject workstationsJson(const std::vector<WorkstationStep>& steps) {
+QJsonObject saturationJson(const std::vector<SaturationStep>& steps) {
     QJsonObject byProcesses;
-    for (const WorkstationStep& step : steps) {
-        byProcesses.insert(QString::number(step.processes),
-                           QJsonObject{{QStringLiteral("program"), throughputJson(step.program)},
-                                       {QStringLiteral("raw"), throughputJson(step.raw)},
-                                       {QStringLiteral("ratio"), step.ratio}});
+    for (const SaturationStep& step : steps) {
+        QJsonObject figures;
+        insertSpread(figures, QStringLiteral("rate_ratio"), ratioSpread(step.rates));
+        insertSpread(figures, QStringLiteral("program_folders_per_second"),
+                     programSpread(step.rates));
+        insertSpread(figures, QStringLiteral("raw_folders_per_second"), floorSpread(step.rates));
+        figures.insert(QStringLiteral("program_p99_seconds"), percentile(step.programSeconds, 99));
+        figures.insert(QStringLiteral("raw_p99_seconds"), percentile(step.rawSeconds, 99));
+        figures.insert(QStringLiteral("pairs_of_rates"), pairsJson(step.rates));
+        byProcesses.insert(QString::number(step.processes), figures);
     }
     return byProcesses;
 }
 
-QString milliseconds(double seconds) {
-    return fixed(seconds * 1000, 1);
-}
-
 }  // namespace
 
-QString workstationTable(const Results& results) {
-    QStringList lines{
-        QStringLiteral("| workstations | backend | program, folders/s | raw, folders/s | ratio | "
-                       "program p50 / p99, ms | raw p50 / p99, ms |"),
-        QStringLiteral("|---:|---|---:|---:|---:|---:|---:|"),
-    };
-    const auto rows = [&lines](const QString& backend, const std::vector<WorkstationStep>& steps) {
-        for (const WorkstationStep& step : steps) {
-            lines << QStringLiteral("| %1 | %2 | %3 | %4 | %5 | %6 / %7 | %8 / %9 |")
-                         .arg(QString::number(step.processes), backend,
-                              fixed(step.program.foldersPerSecond, 1),
-                              fixed(step.raw.foldersPerSecond, 1), fixed(step.ratio, 2),
-                              milliseconds(step.program.p50Seconds),
-                              milliseconds(step.program.p99Seconds),
-                              milliseconds(step.raw.p50Seconds), milliseconds(step.raw.p99Seconds));
+QString resultsTable(const Results& results) {
+    Table table({
+        QStringLiteral("| measure | backend | program | floor | ratio: median (IQR, range) | "
+                       "target | | pairs |"),
+        QStringLiteral("|---|---|---:|---:|---|---|---|---:|"),
+    });
+    const QString listed = thousands(results.sqlitePerson.clientsListed);
+    targetRow(
+        table,
+        QStringLiteral("process start to the painted, prepared window, %1 clients").arg(listed),
+        QStringLiteral("SQLite"), results.sqlitePerson.windowReady, kWindowReadyTarget, 3);
+    targetRow(table,
+              QStringLiteral("process start to the painted, prepared window, %1 clients")
+                  .arg(thousands(results.postgresPerson.clientsListed)),
+              QStringLiteral("PostgreSQL"), results.postgresPerson.windowReady, kWindowReadyTarget,
+              3);
+    targetRow(
+        table, QStringLiteral("press of \"Generar\" to the process's end, %1 clients").arg(listed),
+        QStringLiteral("SQLite"), results.sqlitePerson.generarToExit, kGenerarToExitTarget, 3);
+    targetRow(table,
+              QStringLiteral("press of \"Generar\" to the process's end, %1 clients")
+                  .arg(thousands(results.postgresPerson.clientsListed)),
+              QStringLiteral("PostgreSQL"), results.postgresPerson.generarToExit,
+              kGenerarToExitTarget, 3);
+    targetRow(table,
+              QStringLiteral("first keystroke right after the window loaded to the painted "
+                             "search popup / plain scan, %1 clients")
+                  .arg(thousands(results.clients.largeListed)),
+              QStringLiteral("SQLite"), results.clients.firstKeystroke, kFirstKeystrokeTarget, 4);
+    targetRow(
+        table,
+        QStringLiteral("click on the arrow button to the painted list, %1 clients / %2")
+            .arg(thousands(results.clients.largeListed), thousands(results.clients.smallListed)),
+        QStringLiteral("SQLite"), results.clients.open, kClientListOpenTarget, 4);
+    targetRow(table,
+              QStringLiteral("growth per listed client (peak with %1 clients less peak with none) "
+                             "/ its texts' UTF-16 size")
+                  .arg(thousands(results.memoryClients)),
+              QStringLiteral("SQLite"), results.memory, kBytesPerClientTarget, 0,
+              QStringLiteral("bytes"));
+    peopleTargetRows(table, QStringLiteral("SQLite"), results.sqlitePeople);
+    peopleTargetRows(table, QStringLiteral("PostgreSQL"), results.postgresPeople);
+    targetRow(table,
+              QStringLiteral("later keystrokes to the painted search popup / scan of the "
+                             "prepared texts (no target)"),
+              QStringLiteral("SQLite"), results.clients.keystrokes, kFirstKeystrokeTarget, 4);
+    return table.text();
+}
+
+QString peopleTable(const Results& results) {
+    Table people({
+        QStringLiteral("| people | backend | program wait p50 / p99 / longest, ms | floor wait "
+                       "p50 / p99, ms | ratio of the median waits: median (IQR, range) | runs |"),
+        QStringLiteral("|---:|---|---:|---:|---|---:|"),
+    });
+    const auto peopleRows = [&people](const QString& backend,
+                                      const std::vector<PeopleStep>& steps) {
+        for (const PeopleStep& step : steps) {
+            people.row(
+                {QString::number(step.people), backend,
+                 milliseconds(percentile(step.programWaits, 50)) + QStringLiteral(" / ") +
+                     milliseconds(percentile(step.programWaits, 99)) + QStringLiteral(" / ") +
+                     milliseconds(
+                         *std::max_element(step.programWaits.begin(), step.programWaits.end())),
+                 milliseconds(percentile(step.floorWaits, 50)) + QStringLiteral(" / ") +
+                     milliseconds(percentile(step.floorWaits, 99)),
+                 spreadText(ratioSpread(step.medians), 2), QString::number(step.medians.size())});
         }
     };
-    rows(QStringLiteral("SQLite"), results.sqliteWorkstations);
-    rows(QStringLiteral("PostgreSQL"), results.postgresWorkstations);
-    return lines.join(u'\n') + u'\n';
+    peopleRows(QStringLiteral("SQLite"), results.sqlitePeople);
+    peopleRows(QStringLiteral("PostgreSQL"), results.postgresPeople);
+
+    Table saturation({
+        QStringLiteral("| processes | backend | program, folders/s | raw, folders/s | ratio: "
+                       "median (IQR, range) | program p99, ms | raw p99, ms | pairs |"),
+        QStringLiteral("|---:|---|---:|---:|---|---:|---:|---:|"),
+    });
+    const auto saturationRows = [&saturation](const QString& backend,
+                                              const std::vector<SaturationStep>& steps) {
+        for (const SaturationStep& step : steps) {
+            saturation.row({QString::number(step.processes), backend,
+                            fixed(programSpread(step.rates).median, 1),
+                            fixed(floorSpread(step.rates).median, 1),
+                            spreadText(ratioSpread(step.rates), 2),
+                            milliseconds(percentile(step.programSeconds, 99)),
+                            milliseconds(percentile(step.rawSeconds, 99)),
+                            QString::number(step.rates.size())});
+        }
+    };
+    saturationRows(QStringLiteral("SQLite"), results.sqliteSaturation);
+    saturationRows(QStringLiteral("PostgreSQL"), results.postgresSaturation);
+    return QStringLiteral("People, each pressing once:\n\n") + people.text() +
+           QStringLiteral("\nThe saturation loop (throughput, not people):\n\n") +
+           saturation.text();
 }
 
 QString workstationPlotData(const Results& results) {
     QString data;
-    const auto block = [&data](const QString& backend, const std::vector<WorkstationStep>& steps) {
+    const auto block = [&data](const QString& backend, const std::vector<SaturationStep>& steps) {
         data += QStringLiteral("# %1\n").arg(backend);
-        for (const WorkstationStep& step : steps) {
-            data +=
-                QStringLiteral("%1 %2 %3 %4 %5\n")
-                    .arg(step.processes)
-                    .arg(fixed(step.program.foldersPerSecond, 2),
-                         fixed(step.raw.foldersPerSecond, 2), milliseconds(step.program.p99Seconds),
-                         milliseconds(step.raw.p99Seconds));
+        for (const SaturationStep& step : steps) {
+            data += QStringLiteral("%1 %2 %3 %4 %5\n")
+                        .arg(step.processes)
+                        .arg(fixed(programSpread(step.rates).median, 2),
+                             fixed(floorSpread(step.rates).median, 2),
+                             milliseconds(percentile(step.programSeconds, 99)),
+                             milliseconds(percentile(step.rawSeconds, 99)));
         }
         data += QStringLiteral("\n\n");
     };
-    block(QStringLiteral("SQLite"), results.sqliteWorkstations);
-    block(QStringLiteral("PostgreSQL"), results.postgresWorkstations);
+    block(QStringLiteral("SQLite"), results.sqliteSaturation);
+    block(QStringLiteral("PostgreSQL"), results.postgresSaturation);
     return data;
 }
 
-QString resultsTable(const Results& results) {
-    Table table;
-    loadTargetRow(table, QStringLiteral("SQLite"), results.sqliteOpeningByAgents.at(kMainAgents));
-    loadTargetRow(table, QStringLiteral("PostgreSQL"), results.postgresOpening);
-    numberingRows(table, QStringLiteral("SQLite"), results.sqliteNumberingByProcesses);
-    numberingRows(table, QStringLiteral("PostgreSQL"), results.postgresNumberingByProcesses);
-    folderRow(table, QStringLiteral("SQLite"), results.sqliteFolder);
-    folderRow(table, QStringLiteral("PostgreSQL"), results.postgresFolder);
-    scalingRow(table, QStringLiteral("SQLite"), results.sqliteWorkstations);
-    scalingRow(table, QStringLiteral("PostgreSQL"), results.postgresWorkstations);
-    memoryRow(table, results.memory);
-    scalingRows(table, results.sqliteOpeningByAgents);
-    startRows(table, results.start);
-    return table.text();
-}
-
 QJsonObject resultsJson(const Results& results) {
-    QJsonObject byAgents;
-    for (const auto& [agents, figures] : results.sqliteOpeningByAgents) {
-        byAgents.insert(QString::number(agents), figures.loadSeconds);
+    QJsonObject json{{QStringLiteral("revision"), results.revision}};
+    QJsonObject pairs;
+    const auto ratio = [&](const QString& key, const std::vector<Pair>& measured) {
+        insertSpread(json, key, ratioSpread(measured));
+        pairs.insert(key, pairsJson(measured));
+    };
+    ratio(QStringLiteral("window_ready_ratio_sqlite"), results.sqlitePerson.windowReady);
+    ratio(QStringLiteral("window_ready_ratio_postgresql"), results.postgresPerson.windowReady);
+    ratio(QStringLiteral("generar_to_exit_ratio_sqlite"), results.sqlitePerson.generarToExit);
+    ratio(QStringLiteral("generar_to_exit_ratio_postgresql"), results.postgresPerson.generarToExit);
+    ratio(QStringLiteral("first_keystroke_ratio"), results.clients.firstKeystroke);
+    ratio(QStringLiteral("client_list_open_ratio"), results.clients.open);
+    ratio(QStringLiteral("client_keystroke_ratio"), results.clients.keystrokes);
+    ratio(QStringLiteral("bytes_per_client_ratio"), results.memory);
+    if (const PeopleStep* step = stepOf(results.sqlitePeople, 64)) {
+        ratio(QStringLiteral("people_64_wait_ratio_sqlite"), step->medians);
+        json.insert(QStringLiteral("people_64_longest_over_floor_p99_sqlite"),
+                    longestOverFloor(*step));
     }
-    const auto& sqlite = results.sqliteNumberingByProcesses;
-    const auto& postgres = results.postgresNumberingByProcesses;
-    return {
-        {QStringLiteral("load_ratio_sqlite"), results.sqliteOpeningByAgents.at(kMainAgents).ratio},
-        {QStringLiteral("load_ratio_postgresql"), results.postgresOpening.ratio},
-        {QStringLiteral("numbering_ratio_sqlite_1"), sqlite.at(1).ratio},
-        {QStringLiteral("numbering_ratio_sqlite_4"), sqlite.at(4).ratio},
-        {QStringLiteral("numbering_ratio_postgresql_1"), postgres.at(1).ratio},
-        {QStringLiteral("numbering_ratio_postgresql_4"), postgres.at(4).ratio},
-        {QStringLiteral("opening_seconds_by_agents"), byAgents},
-        {QStringLiteral("start_to_window_seconds"), results.start.medianSeconds},
-        {QStringLiteral("peak_rss_mib"), results.start.peakRssMib},
-        {QStringLiteral("peak_rss_mib_200k"), results.memory.windowMib},
-        {QStringLiteral("plain_list_rss_mib_200k"), results.memory.plainListMib},
-        {QStringLiteral("texts_mib_200k"), results.memory.textsMib},
-        {QStringLiteral("folder_end_to_end_ratio"),
-         std::max(results.sqliteFolder.ratio, results.postgresFolder.ratio)},
-        {QStringLiteral("folder_end_to_end_ratio_sqlite"), results.sqliteFolder.ratio},
-        {QStringLiteral("folder_end_to_end_ratio_postgresql"), results.postgresFolder.ratio},
-        {QStringLiteral("scaling_ratio_sqlite_64"), largestStep(results.sqliteWorkstations).ratio},
-        {QStringLiteral("scaling_ratio_postgresql_64"),
-         largestStep(results.postgresWorkstations).ratio},
-        {QStringLiteral("workstations"),
-         QJsonObject{
-             {QStringLiteral("sqlite"), workstationsJson(results.sqliteWorkstations)},
-             {QStringLiteral("postgresql"), workstationsJson(results.postgresWorkstations)}}},
-    };
-}
-
-QString clientListTable(const ClientListFigures& figures) {
-    QStringList lines{
-        QStringLiteral("| measure | %1 listed | %2 listed | ratio | target | |")
-            .arg(thousands(figures.smallListed), thousands(figures.largeListed)),
-        QStringLiteral("|---|---:|---:|---:|---|---|"),
-    };
-    const auto row = [&lines](const QStringList& cells) {
-        lines << QStringLiteral("| ") + cells.join(QStringLiteral(" | ")) + QStringLiteral(" |");
-    };
-    row({QStringLiteral("click on the arrow button to the painted list, s"),
-         fixed(figures.openSmallSeconds, 4), fixed(figures.openLargeSeconds, 4),
-         fixed(figures.openRatio, 2), QStringLiteral("≤ %1").arg(kClientListOpenRatioTarget),
-         verdict(figures.openRatio <= kClientListOpenRatioTarget)});
-    row({QStringLiteral("keystroke to the painted search popup / plain loop over the prepared "
-                        "texts, s"),
-         QString(),
-         fixed(figures.keystrokeSeconds, 4) + QStringLiteral(" / ") + fixed(figures.loopSeconds, 4),
-         fixed(figures.searchRatio, 2), QStringLiteral("≤ %1").arg(kClientSearchRatioTarget),
-         verdict(figures.searchRatio <= kClientSearchRatioTarget)});
-    row({QStringLiteral("first keystroke after the window loaded, s"), QString(),
-         fixed(figures.firstKeystrokeSeconds, 4), QString(), QString(), QString()});
-    return lines.join(u'\n') + u'\n';
-}
-
-void addClientListJson(QJsonObject& results, const ClientListFigures& figures) {
-    results.insert(QStringLiteral("client_list_open_ratio"), figures.openRatio);
-    results.insert(QStringLiteral("client_search_ratio"), figures.searchRatio);
-    results.insert(QStringLiteral("client_list_open_seconds"),
-                   QJsonObject{{QString::number(figures.smallListed), figures.openSmallSeconds},
-                               {QString::number(figures.largeListed), figures.openLargeSeconds}});
-    results.insert(QStringLiteral("client_keystroke_seconds"), figures.keystrokeSeconds);
-    results.insert(QStringLiteral("client_first_keystroke_seconds"), figures.firstKeystrokeSeconds);
+    if (const PeopleStep* step = stepOf(results.postgresPeople, 64)) {
+        ratio(QStringLiteral("people_64_wait_ratio_postgresql"), step->medians);
+        json.insert(QStringLiteral("people_64_longest_over_floor_p99_postgresql"),
+                    longestOverFloor(*step));
+    }
+    json.insert(QStringLiteral("pairs"), pairs);
+    json.insert(QStringLiteral("people"),
+                QJsonObject{{QStringLiteral("sqlite"), peopleJson(results.sqlitePeople)},
+                            {QStringLiteral("postgresql"), peopleJson(results.postgresPeople)}});
+    json.insert(
+        QStringLiteral("saturation_loop"),
+        QJsonObject{{QStringLiteral("sqlite"), saturationJson(results.sqliteSaturation)},
+                    {QStringLiteral("postgresql"), saturationJson(results.postgresSaturation)}});
+    return json;
 }
 
 }  // namespace bench

@@ -5,55 +5,43 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <map>
 #include <vector>
 
 namespace bench {
 
-struct NumberingRates {
-    double program = 0;
-    double raw = 0;
-    // The median of the ratios program / raw of the runs made one after the other.
-    double ratio = 0;
-};
-
 struct Results {
-    std::map<int, OpeningFigures> sqliteOpeningByAgents;
-    OpeningFigures postgresOpening;
-    std::map<int, NumberingRates> sqliteNumberingByProcesses;
-    std::map<int, NumberingRates> postgresNumberingByProcesses;
-    StartFigures start;
-    MemoryFigures memory;
-    FolderFigures sqliteFolder;
-    FolderFigures postgresFolder;
-    std::vector<WorkstationStep> sqliteWorkstations;
-    std::vector<WorkstationStep> postgresWorkstations;
+    QString revision;
+    // A person's clock on 100,000 listed clients.
+    PersonPairs sqlitePerson;
+    PersonPairs postgresPerson;
+    // Growth per listed client against its texts' size.
+    std::vector<Pair> memory;
+    int memoryClients = 0;
+    ClientListFigures clients;
+    std::vector<PeopleStep> sqlitePeople;
+    std::vector<PeopleStep> postgresPeople;
+    std::vector<SaturationStep> sqliteSaturation;
+    std::vector<SaturationStep> postgresSaturation;
 };
 
-inline constexpr int kMainAgents = 50000;
-inline constexpr int kMemoryAgents = 200000;
-inline constexpr double kLoadRatioTarget = 1.2;
-inline constexpr double kFolderRatioTarget = 1.3;
-inline constexpr double kScalingRatioTarget = 0.8;
-// The loaded window's peak memory above the plain list's, in sizes of the texts themselves.
-inline constexpr double kMemoryOverTextsTarget = 2;
-inline constexpr double kNumberingRatioTarget = 0.8;
-inline constexpr double kClientListOpenRatioTarget = 1.5;
-inline constexpr double kClientSearchRatioTarget = 2;
+inline constexpr double kWindowReadyTarget = 1.2;
+inline constexpr double kFirstKeystrokeTarget = 2;
+inline constexpr double kClientListOpenTarget = 1.5;
+inline constexpr double kGenerarToExitTarget = 1.2;
+inline constexpr double kBytesPerClientTarget = 2;
+inline constexpr double kPeopleWaitTarget = 1.2;
+// No one of the people waits longer than this many times the floor's 99th percentile.
+inline constexpr double kPeopleLongestTarget = 3;
 
-// The one table of a run, in Markdown.
+// The table of the targets, in Markdown.
 QString resultsTable(const Results& results);
-
-// The figures the targets are checked on, under the keys readers look them up by.
-QJsonObject resultsJson(const Results& results);
-
-// The workstation simulation's table, in Markdown, and its plot data: per backend a block of
-// lines "<processes> <program folders/s> <raw folders/s> <program p99 ms> <raw p99 ms>".
-QString workstationTable(const Results& results);
+// The people and the saturation loop, in Markdown, and the saturation loop's plot data: per
+// backend a block of lines "<processes> <program folders/s> <raw folders/s> <program p99 ms>
+// <raw p99 ms>".
+QString peopleTable(const Results& results);
 QString workstationPlotData(const Results& results);
 
-// The client list's table, in Markdown, and its figures added to `results`.
-QString clientListTable(const ClientListFigures& figures);
-void addClientListJson(QJsonObject& results, const ClientListFigures& figures);
+// Every figure with its spread and every pair, under the keys readers look them up by.
+QJsonObject resultsJson(const Results& results);
 
 }  // namespace bench

@@ -20,7 +20,8 @@ void run(QSqlQuery& query, const QString& sql) {
     }
 }
 
-// No folders and no counters: the next run starts every counter at 1.
+}  // namespace
+
 void clearFolders(RawConnection& connection) {
     QSqlQuery query(connection.database());
     for (const char* table : {"tolvenas", "contador", "historial"}) {
@@ -28,8 +29,6 @@ void clearFolders(RawConnection& connection) {
     }
 }
 
-// The numbers handed out since clearFolders() are exactly 1..total on one counter: no number
-// twice, none skipped, no folder lost.
 void requireGapFreeNumbers(RawConnection& connection, int total, const QString& what) {
     const auto fail = [&](const QString& problem) {
         throw std::runtime_error((what + QStringLiteral(": ") + problem).toStdString());
@@ -56,25 +55,17 @@ void requireGapFreeNumbers(RawConnection& connection, int total, const QString& 
     }
 }
 
-Throughput throughputOf(const std::vector<double>& rates, const std::vector<double>& seconds) {
-    return {median(rates), percentile(seconds, 50), percentile(seconds, 99)};
-}
-
-}  // namespace
-
-std::vector<WorkstationStep> simulateWorkstations(const QString& parameterFile,
-                                                  const QString& connectionString,
-                                                  const std::vector<int>& processCounts,
-                                                  int foldersEach, int repetitions) {
+std::vector<SaturationStep> simulateWorkstations(const QString& parameterFile,
+                                                 const QString& connectionString,
+                                                 const std::vector<int>& processCounts,
+                                                 int foldersEach, int repetitions) {
     RawConnection check(connectionString);
-    std::vector<WorkstationStep> steps;
+    std::vector<SaturationStep> steps;
     for (const int processes : processCounts) {
         const int total = processes * foldersEach;
+        SaturationStep step{processes, {}, {}, {}};
         std::vector<double> programRates;
         std::vector<double> rawRates;
-        std::vector<double> programSeconds;
-        std::vector<double> rawSeconds;
-        std::vector<double> ratios;
         const auto measure = [&](const QString& mode, std::vector<double>& rates,
                                  std::vector<double>& seconds) {
             clearFolders(check);
@@ -85,11 +76,13 @@ std::vector<WorkstationStep> simulateWorkstations(const QString& parameterFile,
             seconds.insert(seconds.end(), run.folderSeconds.begin(), run.folderSeconds.end());
         };
         runPaired(
-            repetitions, [&] { measure(QStringLiteral("program"), programRates, programSeconds); },
-            [&] { measure(QStringLiteral("raw"), rawRates, rawSeconds); },
-            [&] { ratios.push_back(programRates.back() / rawRates.back()); });
-        steps.push_back({processes, throughputOf(programRates, programSeconds),
-                         throughputOf(rawRates, rawSeconds), median(ratios)});
+            repetitions,
+            [&] { measure(QStringLiteral("program"), programRates, step.programSeconds); },
+            [&] { measure(QStringLiteral("raw"), rawRates, step.rawSeconds); },
+            [&] {
+                step.rates.push_back({programRates.back(), rawRates.back()});
+            });
+        steps.push_back(std::move(step));
     }
     return steps;
 }

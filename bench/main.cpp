@@ -1,20 +1,15 @@
-// tolvenas-bench: the benchmarks of the new-folder window and the numbering.
-//   tolvenas-bench run <results.json> <table.md> <scaling.md> <scaling.dat>
+// tolvenas-bench: the benchmarks of the program as a person meets it.
+//   tolvenas-bench run <results.json> <table.md> <people.md> <scaling.dat>
 //                                                   everything, as scripts/bench runs it
-//   tolvenas-bench run-clients <results.json> <table.md>   the client list alone
-//   tolvenas-bench load                             one first load of the window
-//   tolvenas-bench floor <query>...                 the queries of that load, without widgets
+//   tolvenas-bench queries                          the queries of the window's load
 //   tolvenas-bench clients                          the client list of one loaded window
-//   tolvenas-bench worker program|raw <folders>     one numbering process
-//   tolvenas-bench folder-floor <query>...          the statements of one folder, without widgets
-//   tolvenas-bench texts <query>...                 the texts of that load in a plain list
+//   tolvenas-bench worker program|raw <folders>     one process of the saturation loop
 //   tolvenas-bench dataset <connection> <agents> <parameters.ini>
 //                                                   a generated database, to try things by hand
 // The others are started by `run`, on the database DAM_PARAMETERS configures.
 #include "BenchRun.h"
 #include "ClientListRun.h"
 #include "Dataset.h"
-#include "FolderFloor.h"
 #include "NumberingWorker.h"
 #include "OpeningRun.h"
 #include "Parameters.h"
@@ -31,15 +26,11 @@
 namespace {
 
 int usage() {
-    QTextStream(stderr) << "usage: tolvenas-bench run <results.json> <table.md> <scaling.md> "
+    QTextStream(stderr) << "usage: tolvenas-bench run <results.json> <table.md> <people.md> "
                            "<scaling.dat>\n"
-                           "       tolvenas-bench run-clients <results.json> <table.md>\n"
-                           "       tolvenas-bench load\n"
-                           "       tolvenas-bench floor <query>...\n"
+                           "       tolvenas-bench queries\n"
                            "       tolvenas-bench clients\n"
                            "       tolvenas-bench worker program|raw <folders>\n"
-                           "       tolvenas-bench folder-floor <query>...\n"
-                           "       tolvenas-bench texts <query>...\n"
                            "       tolvenas-bench dataset <connection> <agents> <parameters.ini>\n";
     return 64;
 }
@@ -49,23 +40,11 @@ int dispatch(const QStringList& arguments) {
     if (command == QStringLiteral("run") && arguments.size() == 5) {
         return bench::runAll(arguments[1], arguments[2], arguments[3], arguments[4]);
     }
-    if (command == QStringLiteral("run-clients") && arguments.size() == 3) {
-        return bench::runClientListOnly(arguments[1], arguments[2]);
-    }
     if (command == QStringLiteral("clients") && arguments.size() == 1) {
         return bench::runClientList();
     }
-    if (command == QStringLiteral("load") && arguments.size() == 1) {
-        return bench::runWindowLoad();
-    }
-    if (command == QStringLiteral("floor") && arguments.size() > 1) {
-        return bench::runFloor(arguments.mid(1));
-    }
-    if (command == QStringLiteral("folder-floor") && arguments.size() > 1) {
-        return bench::runFolderFloor(arguments.mid(1));
-    }
-    if (command == QStringLiteral("texts") && arguments.size() > 1) {
-        return bench::runPlainTexts(arguments.mid(1));
+    if (command == QStringLiteral("queries") && arguments.size() == 1) {
+        return bench::runWindowQueries();
     }
     if (command == QStringLiteral("dataset") && arguments.size() == 4) {
         bench::generateDataset(arguments[1], arguments[2].toInt());
@@ -87,11 +66,9 @@ int dispatch(const QStringList& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The orchestrator and the folder's floor need no windows; the measuring processes run the
-    // program's own.
+    // The orchestrator needs no windows; the measuring processes run the program's own.
     const bool bare =
-        argc > 1 && (qstrcmp(argv[1], "run") == 0 || qstrcmp(argv[1], "run-clients") == 0 ||
-                     qstrcmp(argv[1], "folder-floor") == 0 || qstrcmp(argv[1], "dataset") == 0);
+        argc > 1 && (qstrcmp(argv[1], "run") == 0 || qstrcmp(argv[1], "dataset") == 0);
     std::unique_ptr<QCoreApplication> app;
     if (bare) {
         app = std::make_unique<QCoreApplication>(argc, argv);

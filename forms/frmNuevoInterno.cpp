@@ -11,6 +11,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
+#include "platform/ui/TimingLog.h"
 
 #include <QKeyEvent>
 
@@ -94,6 +95,7 @@ void frmNuevoInterno::Form_Activate() {
     CargaDatosFormulario();
     controladorCargarClientes();
     cargado = true;
+    platform::logNextPaint(*this, "new-folder window painted with its lists loaded");
 }
 
 void frmNuevoInterno::cboTipo_Change() {

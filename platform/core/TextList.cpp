@@ -17,15 +17,6 @@ TextList::TextList(const QStringList& texts) {
     }
 }
 
-qsizetype TextList::beginOf(qsizetype index) const {
-    return index == 0 ? 0 : ends_[static_cast<std::size_t>(index - 1)];
-}
-
-QStringView TextList::at(qsizetype index) const {
-    const qsizetype begin = beginOf(index);
-    return QStringView(buffer_).sliced(begin, ends_[static_cast<std::size_t>(index)] - begin);
-}
-
 qsizetype TextList::indexOf(QStringView text) const {
     for (qsizetype i = 0; i < size(); ++i) {
         if (at(i) == text) {

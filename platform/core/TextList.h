@@ -20,8 +20,12 @@ class TextList {
 
     qsizetype size() const { return static_cast<qsizetype>(ends_.size()); }
     bool isEmpty() const { return ends_.empty(); }
-    // The text at `index` (0 ≤ index < size()), valid until the list changes.
-    QStringView at(qsizetype index) const;
+    // The text at `index` (0 ≤ index < size()), valid until the list changes. Inline: searches
+    // call it for every text of long lists.
+    QStringView at(qsizetype index) const {
+        const qsizetype begin = beginOf(index);
+        return {buffer_.constData() + begin, ends_[static_cast<std::size_t>(index)] - begin};
+    }
     // The index of the first text equal to `text`; -1 when there is none.
     qsizetype indexOf(QStringView text) const;
     QStringList toStringList() const;
@@ -36,7 +40,9 @@ class TextList {
     void replace(qsizetype index, QStringView text);
 
   private:
-    qsizetype beginOf(qsizetype index) const;
+    qsizetype beginOf(qsizetype index) const {
+        return index == 0 ? 0 : ends_[static_cast<std::size_t>(index - 1)];
+    }
 
     QString buffer_;
     std::vector<qsizetype> ends_;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Guard.h"
 #include "platform/ui/TextListModel.h"
+#include "platform/ui/TimingLog.h"
 
 #include <QAbstractListModel>
 #include <QComboBox>
@@ -118,7 +119,9 @@ void ComboSearch::prepareWhenIdle() {
         guard([this] {
             preparationPending_ = false;
             combo_.view()->doItemsLayout();
-            entries();
+            const qsizetype prepared = entries().size();
+            qCInfo(lcTiming, "list of %d entries prepared for searching",
+                   static_cast<int>(prepared));
         });
     });
 }

@@ -81,6 +81,15 @@ TEST(TextSearch, EveryTypedWordMustBeContainedInListOrder) {
     }
 }
 
+TEST(TextSearch, AWordThatStaysOutsideAsciiAfterFoldingIsOnlyInTextsOutsideAscii) {
+    TextSearch search;
+    search.setEntries(
+        {QStringLiteral("Oster - 1"), QStringLiteral("Øster - 2"), QStringLiteral("OSTER - 3")});
+    EXPECT_EQ(search.matches(QStringLiteral("ØSTER")), (std::vector<qsizetype>{1}));
+    EXPECT_EQ(search.matches(QStringLiteral("ster")), (std::vector<qsizetype>{0, 1, 2}));
+    EXPECT_EQ(search.matches(QStringLiteral("oster")), (std::vector<qsizetype>{0, 2}));
+}
+
 TEST(TextSearch, IndexOfIsExactAndFindsTheFirstOfEqualTexts) {
     TextSearch search;
     search.setEntries({QStringLiteral("Perez - 20-1"), QStringLiteral("Gomez - 20-2"),
