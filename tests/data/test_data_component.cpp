@@ -8,6 +8,7 @@
 #include "platform/ado/QtSqlSession.h"
 #include "support/BackendTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -262,6 +263,10 @@ TEST(Scripts, SplitIntoStatementsAndBatches) {
 namespace {
 
 TEST(ParameterFileSecrets, PasswordReadableByOthersIsRefused) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "file modes are POSIX; on Windows the access control list decides "
+                    "(FileReaders tests)";
+#endif
     QTemporaryDir dir;
     const QString path = dir.filePath("parameters.ini");
     const struct {
@@ -338,7 +343,7 @@ TEST(ParameterFileEncoding, ReadsUtf16WithItsMarkAndRefusesWhatIsNotUtf8) {
         } catch (const platform::Error& e) {
             EXPECT_FALSE(c.read) << e.what();
             EXPECT_TRUE(e.description().contains("UTF-8")) << e.what();
-            EXPECT_TRUE(e.description().contains(path)) << e.what();
+            EXPECT_TRUE(e.description().contains(QDir::toNativeSeparators(path))) << e.what();
         }
     }
 }
