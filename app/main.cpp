@@ -9,6 +9,9 @@
 
 namespace {
 bool hasDisplay() {
+#ifdef Q_OS_WIN
+    return true;  // a Windows session always has its desktop
+#endif
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
            qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }

@@ -1,6 +1,7 @@
 #include "data/ParameterFile.h"
 
 #include "data/Errors.h"
+#include "data/FileReaders.h"
 #include "platform/ado/Provider.h"
 
 #include <QDir>
@@ -33,6 +34,21 @@ QFileDevice::Permissions tooOpen(ParameterScope scope) {
                                                : QFileDevice::ReadGroup | QFileDevice::ReadOther;
 }
 
+// The command that takes those readers away.
+QString restrictCommand(ParameterScope scope, const QString& path) {
+#ifdef Q_OS_WIN
+    return (scope == ParameterScope::SystemWide
+                ? QStringLiteral("icacls \"%1\" /inheritance:d /remove:g *S-1-1-0 *S-1-5-11 "
+                                 "*S-1-5-32-545 *S-1-5-32-546")
+                : QStringLiteral("icacls \"%1\" /inheritance:r /grant:r \"%USERNAME%:F\""))
+        .arg(QDir::toNativeSeparators(path));
+#else
+    return (scope == ParameterScope::SystemWide ? QStringLiteral("chmod 640 %1")
+                                                : QStringLiteral("chmod 600 %1"))
+        .arg(path);
+#endif
+}
+
 }  // namespace
 
 ParameterFile ParameterFile::read(const QString& path, ParameterScope scope) {
@@ -53,16 +69,15 @@ ParameterFile ParameterFile::read(const QString& path, ParameterScope scope) {
 #endif
     ParameterFile parameters = parse(decodeText(file.readAll(), path));
     // Like libpq with its password file: a password others can read is refused.
-    if ((file.permissions() & tooOpen(scope)) && parameters.holdsPassword()) {
+    if ((accessOf(path) & tooOpen(scope)) && parameters.holdsPassword()) {
         throw componentError(
-            scope == ParameterScope::SystemWide
-                ? QStringLiteral("El archivo de parámetros %1 contiene una contraseña y todos los "
-                                 "usuarios pueden leerlo. Déjelo solo para el grupo de la "
-                                 "oficina con: chmod 640 %1")
-                      .arg(QDir::toNativeSeparators(path))
-                : QStringLiteral("El archivo de parámetros %1 contiene una contraseña y otros "
-                                 "usuarios pueden leerlo. Quite esos permisos con: chmod 600 %1")
-                      .arg(QDir::toNativeSeparators(path)));
+            (scope == ParameterScope::SystemWide
+                 ? QStringLiteral("El archivo de parámetros %1 contiene una contraseña y todos los "
+                                  "usuarios pueden leerlo. Déjelo solo para el grupo de la "
+                                  "oficina con: %2")
+                 : QStringLiteral("El archivo de parámetros %1 contiene una contraseña y otros "
+                                  "usuarios pueden leerlo. Quite esos permisos con: %2"))
+                .arg(QDir::toNativeSeparators(path), restrictCommand(scope, path)));
     }
     return parameters;
 }

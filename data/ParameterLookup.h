@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace data {
 
@@ -15,9 +16,14 @@ struct ParameterLocation {
     ParameterScope scope = ParameterScope::User;
 };
 
-// The parameter file in use, the first of: the file named by DAM_PARAMETERS; the user's
-// DataAccessManager/parameters.ini; the same file in the system-wide XDG configuration folders
-// (/etc/xdg ...). None when no file exists: the embedded default is used.
+// Where a parameter file is looked for when DAM_PARAMETERS names none, in order: the user's
+// DataAccessManager/parameters.ini, then the same file in the system-wide configuration
+// folders. On Linux the XDG folders (~/.config, /etc/xdg ...); on Windows %APPDATA% and
+// %PROGRAMDATA%.
+std::vector<ParameterLocation> parameterFileCandidates();
+
+// The parameter file in use: the file named by DAM_PARAMETERS, else the first candidate that
+// exists. None when no file exists: the embedded default is used.
 std::optional<ParameterLocation> locateParameterFile();
 
 }  // namespace data

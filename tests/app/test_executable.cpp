@@ -65,6 +65,10 @@ class VirtualDisplay {
 class Executable : public ::testing::Test {
   protected:
     void SetUp() override {
+#ifdef Q_OS_WIN
+        GTEST_SKIP() << "on Windows the program's window is driven under Wine by "
+                        "scripts/windows-smoke, which runs Xvfb and xdotool from outside";
+#endif
         if (display.name().isEmpty()) {
             GTEST_SKIP() << "Xvfb and xdotool are needed";
         }
@@ -108,7 +112,9 @@ class Executable : public ::testing::Test {
         return false;
     }
 
-    int folders() const { return db->scalar("select count(*) from tolvenas").toInt(); }
+    int folders() const {
+        return db->scalar("select count(*) from tolvenas").toInt();
+    }
 
     VirtualDisplay display;
     QTemporaryDir dir;

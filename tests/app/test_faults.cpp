@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 namespace {
 
 class Faults : public BackendTest {
@@ -121,6 +119,9 @@ INSTANTIATE_ON_BACKENDS(Faults, kBackends);
 class SqliteFaults : public Faults {};
 
 TEST_P(SqliteFaults, FilesRemovedUnderTheProgramFailAtTheReservation) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows does not let a file that is open be removed";
+#endif
     frmNuevoInterno& form = start(db->connectionString());
     const QString file = db->connectionString().section("Data Source=", 1).section(';', 0, 0);
     ASSERT_TRUE(QFile::remove(file));
@@ -150,7 +151,7 @@ TEST_P(SqliteFaults, KilledWorkstationLeavesASoundFileAndItsLastCounter) {
     while (issued.count('\n') < 200 && worker.waitForReadyRead(60000)) {
         issued += worker.readAllStandardOutput();
     }
-    ::kill(static_cast<pid_t>(worker.processId()), SIGKILL);
+    worker.kill();  // SIGKILL; on Windows TerminateProcess
     worker.waitForFinished();
     issued += worker.readAllStandardOutput();
 

@@ -4,6 +4,7 @@
 #include "data/EmbeddedDatabase.h"
 #include "platform/ado/Provider.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,12 +23,23 @@ class FirstRun : public ::testing::Test {
         qunsetenv("DAM_PARAMETERS");
         QStandardPaths::setTestModeEnabled(true);
         data::registerComponent();
+#ifdef Q_OS_WIN
+        // Windows keeps the test mode's folders in the real profile (...\qttest).
+        QDir(dataFolder()).removeRecursively();
+#endif
     }
 
     void TearDown() override {
+#ifdef Q_OS_WIN
+        QDir(dataFolder()).removeRecursively();
+#endif
         QStandardPaths::setTestModeEnabled(false);
         qputenv("HOME", savedHome);
         qunsetenv("XDG_CONFIG_DIRS");
+    }
+
+    static QString dataFolder() {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tolvenas";
     }
 
     static qlonglong count(const QString& table) {
@@ -41,9 +53,14 @@ class FirstRun : public ::testing::Test {
 };
 
 TEST_F(FirstRun, CreatesTheEmbeddedDatabaseInTheUsersDataFolderAndKeepsItAfterwards) {
-    const QString folder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tolvenas";
+    const QString folder = dataFolder();
+#ifdef Q_OS_WIN
+    // The user's local application data: %LOCALAPPDATA%\tolvenas (in test mode ...\qttest).
+    ASSERT_TRUE(QDir::toNativeSeparators(folder).startsWith(qEnvironmentVariable("LOCALAPPDATA")))
+        << folder.toStdString();
+#else
     ASSERT_TRUE(folder.startsWith(home.path()));
+#endif
 
     data::DAMMain manager;
     manager.LoadParameters();

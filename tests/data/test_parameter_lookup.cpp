@@ -14,18 +14,30 @@ class ParameterLookup : public ::testing::Test {
   protected:
     void SetUp() override {
         qunsetenv("DAM_PARAMETERS");
+#ifdef Q_OS_WIN
+        qputenv("APPDATA", QDir::toNativeSeparators(userFolder()).toUtf8());
+#else
         qputenv("XDG_CONFIG_HOME", userFolder().toUtf8());
         qputenv("XDG_CONFIG_DIRS", (systemFolder() + ":" + dir.filePath("other")).toUtf8());
+#endif
     }
 
     void TearDown() override {
+#ifdef Q_OS_WIN
+        qputenv("APPDATA", savedAppData);
+#else
         qunsetenv("XDG_CONFIG_HOME");
         qunsetenv("XDG_CONFIG_DIRS");
+#endif
         qunsetenv("DAM_PARAMETERS");
     }
 
-    QString userFolder() const { return dir.filePath("home-config"); }
-    QString systemFolder() const { return dir.filePath("etc-xdg"); }
+    QString userFolder() const {
+        return dir.filePath("home-config");
+    }
+    QString systemFolder() const {
+        return dir.filePath("etc-xdg");
+    }
 
     static QString write(const QString& folder, const QByteArray& connectionString,
                          QFileDevice::Permissions permissions) {
@@ -40,22 +52,29 @@ class ParameterLookup : public ::testing::Test {
         return path;
     }
 
+    const QByteArray savedAppData = qgetenv("APPDATA");
     QTemporaryDir dir;
 };
 
 constexpr auto kOwner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 TEST_F(ParameterLookup, FirstFoundOfEnvironmentUserAndSystemWide) {
+#ifdef Q_OS_WIN
+    // %PROGRAMDATA% is the whole machine's: the system-wide step is the candidate list's
+    // (WindowsLooksInAppDataThenProgramData); no file is put there.
+    EXPECT_FALSE(QFile::exists(data::parameterFileCandidates().back().path));
+#else
     EXPECT_FALSE(data::locateParameterFile());
 
     const QString system = write(systemFolder(), "Provider=SQLite;Data Source=/s", kOwner);
-    auto location = data::locateParameterFile();
-    ASSERT_TRUE(location);
-    EXPECT_EQ(location->path, system);
-    EXPECT_EQ(location->scope, data::ParameterScope::SystemWide);
+    const auto systemWide = data::locateParameterFile();
+    ASSERT_TRUE(systemWide);
+    EXPECT_EQ(systemWide->path, system);
+    EXPECT_EQ(systemWide->scope, data::ParameterScope::SystemWide);
+#endif
 
     const QString user = write(userFolder(), "Provider=SQLite;Data Source=/u", kOwner);
-    location = data::locateParameterFile();
+    auto location = data::locateParameterFile();
     ASSERT_TRUE(location);
     EXPECT_EQ(location->path, user);
     EXPECT_EQ(location->scope, data::ParameterScope::User);
@@ -67,7 +86,23 @@ TEST_F(ParameterLookup, FirstFoundOfEnvironmentUserAndSystemWide) {
     EXPECT_EQ(location->scope, data::ParameterScope::User);
 }
 
+#ifdef Q_OS_WIN
+TEST_F(ParameterLookup, WindowsLooksInAppDataThenProgramData) {
+    const auto candidates = data::parameterFileCandidates();
+    ASSERT_EQ(candidates.size(), 2u);
+    EXPECT_EQ(candidates[0].path, userFolder() + "/DataAccessManager/parameters.ini");
+    EXPECT_EQ(candidates[0].scope, data::ParameterScope::User);
+    EXPECT_EQ(QDir::toNativeSeparators(candidates[1].path),
+              qEnvironmentVariable("ProgramData") + "\\DataAccessManager\\parameters.ini");
+    EXPECT_EQ(candidates[1].scope, data::ParameterScope::SystemWide);
+}
+#endif
+
 TEST_F(ParameterLookup, PasswordMayBeReadByTheOfficeGroupOnlyInTheSystemWideFile) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "file modes are POSIX; on Windows the access control list decides "
+                    "(FileReaders tests)";
+#endif
     using P = QFileDevice;
     const struct {
         const char* name;

@@ -72,6 +72,11 @@ TEST_F(CommandLine, UsageErrorsAreOneLineAndStatus64) {
 }
 
 TEST_F(CommandLine, UsesTheSystemWideFileAndRefusesItWhenEveryoneCanReadThePassword) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "%PROGRAMDATA% is the whole machine's and cannot be moved for one process; "
+                    "the Windows places are checked by the ParameterLookup tests and "
+                    "scripts/windows-smoke";
+#endif
     const QByteArray sqlite =
         "Provider=SQLite;Data Source=" + dir.filePath("internos.db").toUtf8() +
         ";Attach DAVOVODEZOVIDA=" + dir.filePath("contable.db").toUtf8();
@@ -94,6 +99,10 @@ TEST_F(CommandLine, UsesTheSystemWideFileAndRefusesItWhenEveryoneCanReadThePassw
 }
 
 TEST_F(CommandLine, CheckOfADatabaseThatDoesNotAnswerIsStatus2WithoutThePassword) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "needs the system-wide parameter file (see above) and the PostgreSQL "
+                    "driver, which the Windows build does not have";
+#endif
     writeSystemWide("Provider=PostgreSQL;Host=/nonexistent;Port=1;User Id=x;Password=s3cret",
                     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     const Outcome r = run({"check"});

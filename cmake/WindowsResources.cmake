@@ -1,0 +1,24 @@
+# The Windows resources of an executable: its version information and the program's icon.
+
+enable_language(RC)
+find_program(IMAGEMAGICK_CONVERT convert REQUIRED)
+set(TOLVENAS_ICO ${CMAKE_BINARY_DIR}/tolvenas.ico)
+set(_tolvenas_icon_sizes 16 24 32 48 64 128 256)
+list(TRANSFORM _tolvenas_icon_sizes REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/packaging/icons/tolvenas-\\1.png"
+     OUTPUT_VARIABLE _tolvenas_icon_pngs)
+add_custom_command(OUTPUT ${TOLVENAS_ICO}
+  COMMAND ${IMAGEMAGICK_CONVERT} ${_tolvenas_icon_pngs} ${TOLVENAS_ICO}
+  DEPENDS ${_tolvenas_icon_pngs}
+  COMMENT "Making the Windows icon")
+add_custom_target(tolvenas_ico DEPENDS ${TOLVENAS_ICO})
+
+# tolvenas_windows_resources(<target> <description>)
+function(tolvenas_windows_resources target description)
+  set(TOLVENAS_RC_NAME ${target})
+  set(TOLVENAS_RC_DESCRIPTION ${description})
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/executable.rc.in ${rc} @ONLY)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${TOLVENAS_ICO})
+  target_sources(${target} PRIVATE ${rc})
+  add_dependencies(${target} tolvenas_ico)
+endfunction()
