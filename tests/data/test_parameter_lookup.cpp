@@ -144,6 +144,10 @@ TEST_F(ParameterLookup, PasswordMayBeReadByTheOfficeGroupOnlyInTheSystemWideFile
 }
 
 TEST_F(ParameterLookup, AFileAnyoneButItsOwnerCanWriteIsRefused) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "file modes are POSIX; on Windows who may change the file is the access "
+                    "control list's, and the folders under %APPDATA% and %PROGRAMDATA% decide";
+#endif
     using P = QFileDevice;
     const struct {
         const char* name;

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -30,10 +32,14 @@ class CommandLine : public ::testing::Test {
         environment.insert("XDG_DATA_HOME", dir.filePath("data"));
         process.setProcessEnvironment(environment);
         QStringList command = QStringList{"bash", "-c", shell, TOLVENAS_DB} + arguments;
+#ifndef Q_OS_WIN
         if (unprivileged && geteuid() == 0) {
             command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} +
                       command;
         }
+#else
+        Q_UNUSED(unprivileged);
+#endif
         process.start(command.takeFirst(), command);
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -115,6 +121,11 @@ TEST_F(CommandLine, CheckOfADatabaseThatDoesNotAnswerIsStatus2WithoutThePassword
 class WithDemoDatabase : public CommandLine {
   protected:
     void SetUp() override {
+#ifdef Q_OS_WIN
+        GTEST_SKIP() << "its database is named by the system-wide parameter file, which cannot "
+                        "be moved for one process on Windows; the full device and another "
+                        "user's file modes are POSIX as well";
+#endif
         QDir().mkpath(dir.filePath("db"));
         writeSystemWide("Provider=SQLite;Data Source=" + database().toUtf8() +
                             ";Attach DAVOVODEZOVIDA=" + dir.filePath("db/contable.db").toUtf8(),
@@ -123,7 +134,9 @@ class WithDemoDatabase : public CommandLine {
         ASSERT_EQ(run({"demo"}).status, 0);
     }
 
-    QString database() const { return dir.filePath("db/internos.db"); }
+    QString database() const {
+        return dir.filePath("db/internos.db");
+    }
 };
 
 TEST_F(WithDemoDatabase, EveryCommandFailsWhenItsOutputCannotBeWritten) {
