@@ -31,14 +31,17 @@ class CommandLine : public ::testing::Test {
         environment.insert("XDG_CONFIG_DIRS", dir.filePath("xdg"));
         environment.insert("XDG_DATA_HOME", dir.filePath("data"));
         process.setProcessEnvironment(environment);
+#ifdef Q_OS_WIN
+        // No bash on Windows: the tool itself (tests that need a shell or another user skip).
+        Q_UNUSED(shell);
+        Q_UNUSED(unprivileged);
+        QStringList command = QStringList{TOLVENAS_DB} + arguments;
+#else
         QStringList command = QStringList{"bash", "-c", shell, TOLVENAS_DB} + arguments;
-#ifndef Q_OS_WIN
         if (unprivileged && geteuid() == 0) {
             command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} +
                       command;
         }
-#else
-        Q_UNUSED(unprivileged);
 #endif
         process.start(command.takeFirst(), command);
         EXPECT_TRUE(process.waitForFinished(60000));
