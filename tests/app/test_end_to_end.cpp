@@ -8,8 +8,8 @@
 #include "forms/frmSetContador.h"
 #include "platform/ado/Provider.h"
 #include "platform/ui/SingleInstance.h"
-#include "support/BackendTest.h"
 #include "support/ComboEntries.h"
+#include "support/ProgramTest.h"
 #include "support/RecordingSeams.h"
 
 #include <QBuffer>
@@ -21,23 +21,8 @@
 
 namespace {
 
-class EndToEnd : public BackendTest {
+class EndToEnd : public ProgramTest {
   protected:
-    void SetUp() override {
-        BackendTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        const QString parameters = writeParameterFile(dir.path(), db->connectionString());
-        qputenv("DAM_PARAMETERS", parameters.toUtf8());
-        platform::Instances::reset();
-    }
-
-    void TearDown() override {
-        program::release();
-        qunsetenv("DAM_PARAMETERS");
-    }
-
     void addType(int tiponro, const QString& descripcion) {
         db->execute(QString("insert into contadortipo (tiponro, descripcion) values (%1, '%2')")
                         .arg(tiponro)
@@ -95,9 +80,6 @@ class EndToEnd : public BackendTest {
 
     int folders() const { return db->scalar("select count(*) from tolvenas").toInt(); }
     int counters() const { return db->scalar("select count(*) from contador").toInt(); }
-
-    QTemporaryDir dir;
-    RecordingSeams seams;
 };
 
 TEST_P(EndToEnd, WindowListsTypesAndUnregisteredClientsFromTheDatabase) {

@@ -4,7 +4,7 @@
 #include "forms/frmNuevoInterno.h"
 #include "platform/core/Error.h"
 #include "platform/ui/SingleInstance.h"
-#include "support/BackendTest.h"
+#include "support/ProgramTest.h"
 #include "support/RecordingSeams.h"
 #include "tools/Commands.h"
 #include "tools/Printable.h"
@@ -18,22 +18,8 @@
 
 namespace {
 
-class PreviewAgrees : public BackendTest {
+class PreviewAgrees : public ProgramTest {
   protected:
-    void SetUp() override {
-        BackendTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        qputenv("DAM_PARAMETERS", writeParameterFile(dir.path(), db->connectionString()).toUtf8());
-        platform::Instances::reset();
-    }
-
-    void TearDown() override {
-        program::release();
-        qunsetenv("DAM_PARAMETERS");
-    }
-
     void storeMask(const QString& mask) const {
         db->execute("delete from tablasistema");
         db->execute("insert into tablasistema (propiedad, valor) values ('mascara_interno', '" +
@@ -81,9 +67,6 @@ class PreviewAgrees : public BackendTest {
         }
         return tools::printable(db->scalar("select Numero from tolvenas").toString());
     }
-
-    QTemporaryDir dir;
-    RecordingSeams seams;
 };
 INSTANTIATE_ON_BACKENDS(PreviewAgrees, kBackends);
 

@@ -4,7 +4,7 @@
 #include "forms/frmNuevoInterno.h"
 #include "forms/frmSetContador.h"
 #include "platform/ui/SingleInstance.h"
-#include "support/BackendTest.h"
+#include "support/ProgramTest.h"
 #include "support/RecordingSeams.h"
 #include "tools/Commands.h"
 
@@ -15,25 +15,7 @@
 
 namespace {
 
-class HistoryOfTheProgram : public BackendTest {
-  protected:
-    void SetUp() override {
-        BackendTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        qputenv("DAM_PARAMETERS", writeParameterFile(dir.path(), db->connectionString()).toUtf8());
-        platform::Instances::reset();
-    }
-
-    void TearDown() override {
-        program::release();
-        qunsetenv("DAM_PARAMETERS");
-    }
-
-    QTemporaryDir dir;
-    RecordingSeams seams;
-};
+class HistoryOfTheProgram : public ProgramTest {};
 
 TEST_P(HistoryOfTheProgram, ShowsAGeneratedFolderAndACounterSetInTheDialog) {
     db->execute("insert into contadortipo (tiponro, descripcion) values (1, 'IVA')");
