@@ -13,17 +13,13 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
-#include <thread>
-
-#ifdef Q_OS_WIN
-#define NOMINMAX
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -126,10 +122,12 @@ TEST_P(DatabaseHandler, EjecutarWritesAndFailuresRaiseTheDatabaseText) {
 TEST_P(DatabaseHandler, WorkstationsStoringTheSameNumberAtOnceLeaveOneRow) {
     constexpr int kWorkstations = 4;
     std::vector<std::int32_t> outcomes(kWorkstations, 1);
-    std::vector<std::thread> workstations;
+    // QThread rather than std::thread: Qt on Windows tidies up after threads it did not start
+    // from a watcher thread of its own, which crashed about one run in ten under Wine.
+    std::vector<std::unique_ptr<QThread>> workstations;
     const QString cs = db->connectionString();
     for (int i = 0; i < kWorkstations; ++i) {
-        workstations.emplace_back([&cs, &outcomes, i] {
+        workstations.emplace_back(QThread::create([&cs, &outcomes, i] {
             try {
                 data::clManejo own(cs);
                 own.SQL(QString("insert into tolvenas (Numero, clienteId, clienteCUIT) values "
@@ -140,10 +138,13 @@ TEST_P(DatabaseHandler, WorkstationsStoringTheSameNumberAtOnceLeaveOneRow) {
             } catch (const platform::Error& e) {
                 outcomes[i] = e.number();
             }
-        });
+        }));
     }
-    for (std::thread& workstation : workstations) {
-        workstation.join();
+    for (const auto& workstation : workstations) {
+        workstation->start();
+    }
+    for (const auto& workstation : workstations) {
+        workstation->wait();
     }
     EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), 0), 1);
     EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), platform::ado::kDuplicateKey),
@@ -171,12 +172,6 @@ TEST_P(DatabaseHandler, CounterProcedureCountsPerTypeAndYear) {
 }
 
 TEST_P(DatabaseHandler, ConcurrentReservationsNeverShareAValue) {
-#ifdef Q_OS_WIN
-    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr) {
-        GTEST_SKIP() << "under Wine 8 this crashed in one run of three (an exception in one of "
-                        "the two threads); to be run on Windows itself";
-    }
-#endif
     constexpr int kPerThread = 150;
     std::vector<int> first;
     std::vector<int> second;
@@ -186,10 +181,12 @@ TEST_P(DatabaseHandler, ConcurrentReservationsNeverShareAValue) {
             got.push_back(reserveCounter(cs, 7, 26));
         }
     };
-    std::thread a(work, std::ref(first));
-    std::thread b(work, std::ref(second));
-    a.join();
-    b.join();
+    const std::unique_ptr<QThread> a(QThread::create(work, std::ref(first)));
+    const std::unique_ptr<QThread> b(QThread::create(work, std::ref(second)));
+    a->start();
+    b->start();
+    a->wait();
+    b->wait();
     std::set<int> all(first.begin(), first.end());
     all.insert(second.begin(), second.end());
     EXPECT_EQ(all.size(), 2u * kPerThread);
