@@ -7,7 +7,11 @@ namespace platform {
 namespace {
 
 bool isAscii(QStringView text) {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    char16_t any = 0;
+    for (const QChar c : text) {
+        any |= c.unicode();
+    }
+    return any < 0x80;
 }
 
 bool isMark(QChar c) {
@@ -83,11 +87,59 @@ bool containsEveryWord(QStringView folded, const QStringList& words) {
                        [&folded](const QString& word) { return folded.contains(word); });
 }
 
+namespace {
+
+char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+}
+
+// True when the character at `i` of an ASCII text is a separator that its folded form drops:
+// one between two digits.
+bool droppedAt(const char16_t* text, qsizetype length, qsizetype i) {
+    return isDigitSeparator(QChar(text[i])) && i > 0 && isDigit(QChar(text[i - 1])) &&
+           i + 1 < length && isDigit(QChar(text[i + 1]));
+}
+
+// `folded.contains(word)` for the folded form of an ASCII text, read from the text as it
+// stands: letters lowered and separators between digits skipped as they come.
+bool asciiContains(QStringView text, QStringView word) {
+    const char16_t* t = text.utf16();
+    const char16_t* w = word.utf16();
+    const qsizetype length = text.size();
+    const qsizetype wordLength = word.size();
+    for (qsizetype start = 0; start < length; ++start) {
+        if (asciiLower(t[start]) != w[0] || droppedAt(t, length, start)) {
+            continue;
+        }
+        qsizetype matched = 1;
+        for (qsizetype i = start + 1; matched < wordLength && i < length; ++i) {
+            if (droppedAt(t, length, i)) {
+                continue;
+            }
+            if (asciiLower(t[i]) != w[matched]) {
+                break;
+            }
+            ++matched;
+        }
+        if (matched == wordLength) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void TextSearch::setEntries(TextList texts) {
     texts_ = std::move(texts);
     folded_ = TextList();
+    foldedIndices_.clear();
     for (qsizetype i = 0; i < texts_.size(); ++i) {
-        folded_.append(foldForSearch(texts_.at(i)));
+        const QStringView text = texts_.at(i);
+        if (!isAscii(text)) {
+            foldedIndices_.push_back(i);
+            folded_.append(foldForSearch(text));
+        }
     }
 }
 
@@ -97,8 +149,22 @@ std::vector<qsizetype> TextSearch::matches(const QString& typed) const {
     if (words.isEmpty()) {
         return found;
     }
-    for (qsizetype i = 0; i < folded_.size(); ++i) {
-        if (containsEveryWord(folded_.at(i), words)) {
+    // A word that is not ASCII once folded is in no ASCII text.
+    const bool asciiWords = std::all_of(words.cbegin(), words.cend(),
+                                        [](const QString& word) { return isAscii(word); });
+    std::size_t nextFolded = 0;
+    for (qsizetype i = 0; i < texts_.size(); ++i) {
+        bool contained = false;
+        if (nextFolded < foldedIndices_.size() && foldedIndices_[nextFolded] == i) {
+            contained = containsEveryWord(folded_.at(static_cast<qsizetype>(nextFolded)), words);
+            ++nextFolded;
+        } else if (asciiWords) {
+            const QStringView text = texts_.at(i);
+            contained = std::all_of(words.cbegin(), words.cend(), [text](const QString& word) {
+                return asciiContains(text, word);
+            });
+        }
+        if (contained) {
             found.push_back(i);
         }
     }

@@ -20,7 +20,8 @@ QStringList searchWords(const QString& typed);
 // True when `folded` (a text folded by foldForSearch) contains every word of `words`.
 bool containsEveryWord(QStringView folded, const QStringList& words);
 
-// A list of texts searched by typed words. Each text is folded once, when the list is set.
+// A list of texts searched by typed words. An ASCII text is compared as it stands, folded as
+// the comparison goes; any other is folded once, when the list is set.
 class TextSearch {
   public:
     void setEntries(TextList texts);
@@ -37,7 +38,9 @@ class TextSearch {
 
   private:
     TextList texts_;
+    // The folded forms of the texts that are not ASCII, and the indices of those texts.
     TextList folded_;
+    std::vector<qsizetype> foldedIndices_;
 };
 
 }  // namespace platform

@@ -90,6 +90,46 @@ TEST(TextSearch, AWordThatStaysOutsideAsciiAfterFoldingIsOnlyInTextsOutsideAscii
     EXPECT_EQ(search.matches(QStringLiteral("oster")), (std::vector<qsizetype>{0, 2}));
 }
 
+// The search reads ASCII texts as they stand; it must find what a search of their folded forms
+// finds, for every text and word made of letters, digits and separators.
+TEST(TextSearch, FindsInTextsAsTheyStandWhatTheirFoldedFormsHold) {
+    const QString alphabet = QStringLiteral("aB0 1-./x");
+    std::vector<QString> texts;
+    std::uint32_t seed = 7;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    const auto randomText = [&](int maxLength) {
+        QString text;
+        const int length = static_cast<int>(next() % maxLength);
+        for (int i = 0; i < length; ++i) {
+            text += alphabet[static_cast<qsizetype>(next() % alphabet.size())];
+        }
+        return text;
+    };
+    platform::TextList list;
+    for (int i = 0; i < 400; ++i) {
+        texts.push_back(randomText(12));
+        list.append(texts.back());
+    }
+    list.append(QStringLiteral("Ñandú 20-1"));
+    texts.push_back(QStringLiteral("Ñandú 20-1"));
+    TextSearch search;
+    search.setEntries(list);
+    for (int i = 0; i < 300; ++i) {
+        const QString typed = randomText(5) + (i % 7 == 0 ? QStringLiteral(" n") : QString());
+        std::vector<qsizetype> expected;
+        const QStringList words = platform::searchWords(typed);
+        for (std::size_t t = 0; t < texts.size() && !words.isEmpty(); ++t) {
+            if (platform::containsEveryWord(platform::foldForSearch(texts[t]), words)) {
+                expected.push_back(static_cast<qsizetype>(t));
+            }
+        }
+        EXPECT_EQ(search.matches(typed), expected) << typed.toStdString();
+    }
+}
+
 TEST(TextSearch, IndexOfIsExactAndFindsTheFirstOfEqualTexts) {
     TextSearch search;
     search.setEntries({QStringLiteral("Perez - 20-1"), QStringLiteral("Gomez - 20-2"),
