@@ -12,6 +12,7 @@
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/TimingLog.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QKeyEvent>
 
@@ -92,8 +93,13 @@ void frmNuevoInterno::Form_Activate() {
     if (cargado) {
         return;
     }
-    CargaDatosFormulario();
-    controladorCargarClientes();
+    {
+        // The wait cursor while the lists load; its images are read here once, not when
+        // "Generar" is pressed.
+        const platform::WaitCursor waiting;
+        CargaDatosFormulario();
+        controladorCargarClientes();
+    }
     cargado = true;
     platform::logNextPaint(*this, "new-folder window painted with its lists loaded");
 }

@@ -107,9 +107,10 @@ ComboSearch::ComboSearch(QComboBox& combo)
             [this](const QModelIndex& match) { guard([&] { pick(match); }); });
 }
 
-// The arrow button's list lays out every row when it first opens after a change, and the first
-// search prepares every entry's text: both are done as soon as the program is idle, so that
-// neither the click nor the first key waits for them.
+// The arrow button's list lays out every row when it first opens after a change, the first
+// search prepares every entry's text and the popup's window is created when it first shows: all
+// three are done as soon as the program is idle, so that neither the click nor the first key
+// waits for them.
 void ComboSearch::prepareWhenIdle() {
     if (preparationPending_) {
         return;
@@ -119,6 +120,7 @@ void ComboSearch::prepareWhenIdle() {
         guard([this] {
             preparationPending_ = false;
             combo_.view()->doItemsLayout();
+            popup_->winId();  // creates the window, which stays hidden
             const qsizetype prepared = entries().size();
             qCInfo(lcTiming, "list of %d entries prepared for searching",
                    static_cast<int>(prepared));
