@@ -152,6 +152,9 @@ std::vector<qsizetype> TextSearch::matches(const QString& typed) const {
     // A word that is not ASCII once folded is in no ASCII text.
     const bool asciiWords = std::all_of(words.cbegin(), words.cend(),
                                         [](const QString& word) { return isAscii(word); });
+    // Room for every text at once: a short word matches most of a long list, and growing the
+    // result step by step would copy it again and again.
+    found.reserve(static_cast<std::size_t>(texts_.size()));
     std::size_t nextFolded = 0;
     for (qsizetype i = 0; i < texts_.size(); ++i) {
         bool contained = false;
