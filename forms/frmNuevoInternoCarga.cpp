@@ -122,6 +122,7 @@ void frmNuevoInterno::CargarContador() {
             const std::int32_t valor = contador::leer(basTolvenas::manejo, tipoNro, anio, step);
             step = 180;
             lbContador->setText(platform::formatNumber(valor, QStringLiteral("000000")));
+            lbContador->resize(lbContador->sizeHint().width(), lbContador->height());
         },
         [](const Error& error, int step) {
             return Error(platform::kPassOn,

@@ -78,6 +78,8 @@ void NuevoInternoLayout::setupUi(QDialog& window) {
 
     lbContador = placeControl<QLabel>(*framTipo, "lbContador", twipsRect(3510, 330, 1005, 165));
     lbContador->setFont(namedFont(QStringLiteral("Tahoma"), 8.25, true));
+    // It widens for a counter of more digits than fit, never narrower than drawn.
+    lbContador->setMinimumWidth(lbContador->width());
 
     // Enter presses Generar, or the push button that has the focus.
     cmdGenerar->setDefault(true);

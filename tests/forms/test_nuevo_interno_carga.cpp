@@ -131,9 +131,13 @@ TEST_F(Carga, CounterLabelShowsTheCounterInSixDigitsAtLeast) {
         QString label;
     };
     const Case cases[] = {
-        {"short", true, {{42}}, "000042"},      {"long", true, {{1234567}}, "1234567"},
-        {"negative", true, {{-5}}, "-000005"},  {"first row only", true, {{8}, {9}}, "000008"},
+        {"short", true, {{42}}, "000042"},
+        {"long", true, {{1234567}}, "1234567"},
+        {"negative", true, {{-5}}, "-000005"},
+        {"first row only", true, {{8}, {9}}, "000008"},
         {"not found", false, {{42}}, "000000"},
+        {"largest", true, {{2147483647}}, "2147483647"},
+        {"smallest", true, {{-2147483647 - 1}}, "-2147483648"},
     };
     selectType();
     for (const Case& c : cases) {
@@ -143,6 +147,9 @@ TEST_F(Carga, CounterLabelShowsTheCounterInSixDigitsAtLeast) {
         form().CargarContador();
         EXPECT_EQ(handler->queries, QStringList({statements::kMascara, kContadorQuery}));
         EXPECT_EQ(form().lbContador->text(), c.label);
+        // Every digit shows: the label is never narrower than its text.
+        const QLabel& label = *form().lbContador;
+        EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(c.label));
     }
 }
 
