@@ -23,15 +23,6 @@ class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public Nuevo
     QString GenerarInternoAutonumerico(std::int16_t& p_Anio, std::int16_t& p_Mes, QString& p_Tipo,
                                        QString& p_TipoNro);
 
-    // Loading of the lists and the counter.
-    void CargaDatosFormulario();
-    void controladorCargarClientes();
-    void CargarContador();
-
-    // The counter year "Generar" would advance for these year and month texts: the one the
-    // stored mask derives, or the year as typed while no usable mask is stored.
-    std::int32_t anioContadorPara(const QString& anioTexto, const QString& mesTexto);
-
     // Events.
     void Form_Activate() override;
     void cboTipo_Change();
@@ -48,14 +39,21 @@ class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public Nuevo
     void CrearInternoEnBasedeDatos(const QString& p_Interno, std::int32_t p_clienteId,
                                    const QString& p_clienteCUIT);
 
-    bool isCargado() const { return cargado; }
-
   protected:
     // Esc acts as "Cancelar".
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Loading of the lists and the counter, run by the first activation and the type events.
+    void CargaDatosFormulario();
+    void controladorCargarClientes();
+    void CargarContador();
+
+    // The counter year "Generar" would advance for these year and month texts: the one the
+    // stored mask derives, or the year as typed while no usable mask is stored.
+    std::int32_t anioContadorPara(const QString& anioTexto, const QString& mesTexto);
+
     // Refreshes the counter label; a failure is shown and the label keeps its text.
     void refrescarContador();
 

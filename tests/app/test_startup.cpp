@@ -3,7 +3,9 @@
 #include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "forms/frmTolvenas.h"
+#include "numbering/Statements.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Activation.h"
 #include "support/WindowFixture.h"
 
 #include <QBuffer>
@@ -49,7 +51,10 @@ TEST_F(Startup, SetsUpTheHandlerOpensTheNewFolderWindowAndHidesItself) {
     EXPECT_EQ(basTolvenas::oManejo, handler);
     EXPECT_TRUE(newFolderWindowShown());
     EXPECT_FALSE(platform::Instances::get<frmTolvenas>().isVisible());
-    EXPECT_TRUE(platform::Instances::get<frmNuevoInterno>().isCargado());
+    // Loaded at its first activation, and only then.
+    EXPECT_EQ(handler->queries.count(numbering::sentencias::kTipos), 1);
+    EXPECT_FALSE(activationLoads(platform::Instances::get<frmNuevoInterno>(), *handler,
+                                 numbering::sentencias::kTipos));
     EXPECT_TRUE(seams.ends.empty());
 }
 

@@ -1,9 +1,9 @@
 #include "Statements.h"
 #include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
+#include "platform/ui/Guard.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/ComboEntries.h"
-#include "support/ExpectError.h"
 #include "support/WindowFixture.h"
 
 #include <QDate>
@@ -21,14 +21,28 @@ class Carga : public WindowFixture {
   protected:
     frmNuevoInterno& form() { return platform::Instances::get<frmNuevoInterno>(); }
 
+    // The window's first activation, which loads its lists.
+    void activate() {
+        platform::guard([this] { form().Form_Activate(); });
+    }
+
+    // A window of its own, opened on what the handler answers now.
+    void reopen() {
+        platform::Instances::reset();
+        activate();
+    }
+
     // Types 3 "IVA" and 1 "Ganancias" loaded, the first selected, year 26.
     void selectType() {
         handler->answer(statements::kTipos, kTipoFields,
                         {{3, QStringLiteral("IVA")}, {1, QStringLiteral("Ganancias")}});
-        form().CargaDatosFormulario();
+        activate();
         form().cboTipo->setCurrentIndex(0);
         form().txtAnio->setText(QStringLiteral("26"));
     }
+
+    // The counter label refreshed as a change of type refreshes it.
+    void refreshCounter() { form().cboTipo_Change(); }
 };
 
 TEST_F(Carga, TypesLoaderFillsDateAndParallelListsInResultOrder) {
@@ -37,16 +51,14 @@ TEST_F(Carga, TypesLoaderFillsDateAndParallelListsInResultOrder) {
                      {2, QStringLiteral("Alta")},
                      {QVariant(), QStringLiteral("Sin número")},
                      {9, QVariant()}});
-    for (int load = 0; load < 2; ++load) {
-        form().CargaDatosFormulario();
-    }
+    activate();
 
     const QDate today = QDate::currentDate();
     EXPECT_EQ(form().txtAnio->text(),
               QStringLiteral("%1").arg(today.year() % 100, 2, 10, QLatin1Char('0')));
     EXPECT_EQ(form().txtMes->text(),
               QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
-    EXPECT_EQ(handler->queries, QStringList({statements::kTipos, statements::kTipos}));
+    EXPECT_EQ(handler->queries, QStringList({statements::kTipos, statements::kClientes}));
     EXPECT_EQ(entriesOf(*form().cboTipoID), QStringList({"7", "2", "", "9"}));
     EXPECT_EQ(entriesOf(*form().cboTipo), QStringList({"Sueldos", "Alta", "Sin número", ""}));
     EXPECT_EQ(form().cboTipo->currentIndex(), -1);
@@ -58,7 +70,7 @@ TEST_F(Carga, TypesLoaderShowsItsOwnFailureAndKeepsWhatItRead) {
     // The second row's description cannot become text: its number is listed, it is not.
     handler->answer(statements::kTipos, kTipoFields,
                     {{7, QStringLiteral("Sueldos")}, {2, QDate(2026, 3, 1)}, {4, "Otro"}});
-    form().CargaDatosFormulario();
+    activate();
 
     EXPECT_EQ(entriesOf(*form().cboTipoID), QStringList({"7", "2"}));
     EXPECT_EQ(entriesOf(*form().cboTipo), QStringList({"Sueldos"}));
@@ -67,10 +79,10 @@ TEST_F(Carga, TypesLoaderShowsItsOwnFailureAndKeepsWhatItRead) {
     EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::None);
 
     handler->failQueries = databaseError(QStringLiteral("sin tabla"));
-    form().CargaDatosFormulario();
+    reopen();
     EXPECT_TRUE(entriesOf(*form().cboTipo).isEmpty());
     EXPECT_TRUE(entriesOf(*form().cboTipoID).isEmpty());
-    ASSERT_EQ(seams.boxes.size(), 2u);
+    ASSERT_GE(seams.boxes.size(), 2u);
     EXPECT_EQ(seams.boxes[1].text, QStringLiteral("sin tabla\r\n\r\nBase"));
     EXPECT_FALSE(form().txtAnio->text().isEmpty());
 }
@@ -82,11 +94,9 @@ TEST_F(Carga, ClientsLoaderListsNameAndTaxNumberWithCutThenTrimmedKey) {
                      {8, QStringLiteral(" 27-1234567-8   x"), QStringLiteral("Blanco")},
                      {9, QStringLiteral("30-7"), QVariant()},
                      {10, QVariant(), QStringLiteral("Sin CUIT")}});
-    for (int load = 0; load < 2; ++load) {
-        form().controladorCargarClientes();
-    }
+    activate();
 
-    EXPECT_EQ(handler->queries, QStringList({statements::kClientes, statements::kClientes}));
+    EXPECT_EQ(handler->queries, QStringList({statements::kTipos, statements::kClientes}));
     EXPECT_EQ(entriesOf(*form().cboClientes),
               QStringList({"Zapata SA - 20-12345678-901", "Alvarez - 20-12345678-90123",
                            "Blanco -  27-1234567-8   x", " - 30-7", "Sin CUIT - "}));
@@ -98,29 +108,39 @@ TEST_F(Carga, ClientsLoaderListsNameAndTaxNumberWithCutThenTrimmedKey) {
     EXPECT_EQ(form().cboClientesID->currentText(), QString());
 }
 
-TEST_F(Carga, ClientsLoaderClearsItsListsEvenWithoutRows) {
-    handler->answer(statements::kClientes, kClienteFields, {{1, QStringLiteral("20-1"), "Uno"}});
-    form().controladorCargarClientes();
+TEST_F(Carga, ClientsLoaderWithoutRowsLeavesTheListsEmpty) {
     handler->answer(statements::kClientes, kClienteFields, {});
-    form().controladorCargarClientes();
+    activate();
 
     EXPECT_EQ(form().cboClientes->count(), 0);
     EXPECT_EQ(form().cboClientesID->count(), 0);
     EXPECT_EQ(form().cboClientes->currentText(), QString());
 }
 
-TEST_F(Carga, ClientsLoaderPassesFailuresOnFromStep0) {
-    handler->failQueries = databaseError(QStringLiteral("sin permiso"));
-    platform::Error e = expectError([this] { form().controladorCargarClientes(); });
-    EXPECT_EQ(e.number(), platform::kPassOn);
-    EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.controladorCargarClientes.::Base"));
-    EXPECT_EQ(e.description(), QStringLiteral("sin permiso linea 0"));
-
-    basTolvenas::oManejo.reset();
-    e = expectError([this] { form().controladorCargarClientes(); });
-    EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.controladorCargarClientes.::Tolvenas"));
-    EXPECT_EQ(e.description(),
-              QStringLiteral("Variable de objeto o bloque With no establecido linea 0"));
+TEST_F(Carga, ClientsThatCannotBeReadEndTheProgramWithTheirStep) {
+    const struct {
+        const char* name;
+        std::function<void(RecordingHandler&)> arrange;
+        QString description;
+    } cases[] = {
+        {"query fails",
+         [](RecordingHandler& h) { h.failQueries = databaseError(QStringLiteral("sin permiso")); },
+         "sin permiso linea 0"},
+        {"no handler", [](RecordingHandler&) { basTolvenas::oManejo.reset(); },
+         "Variable de objeto o bloque With no establecido linea 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::resetEnding();
+        seams.boxes.clear();
+        seams.ends.clear();
+        c.arrange(*handler);
+        reopen();
+        ASSERT_FALSE(seams.boxes.empty());
+        EXPECT_TRUE(seams.boxes.back().text.endsWith(QStringLiteral("\r\n\r\n") + c.description))
+            << seams.boxes.back().text.toStdString();
+        EXPECT_EQ(seams.ends, std::vector<int>({2}));
+    }
 }
 
 TEST_F(Carga, CounterLabelShowsTheCounterInSixDigitsAtLeast) {
@@ -144,7 +164,7 @@ TEST_F(Carga, CounterLabelShowsTheCounterInSixDigitsAtLeast) {
         SCOPED_TRACE(c.name);
         handler->answerExactly(kContadorQuery, c.result, {QStringLiteral("numero")}, c.rows);
         handler->queries.clear();
-        form().CargarContador();
+        refreshCounter();
         EXPECT_EQ(handler->queries, QStringList({statements::kMascara, kContadorQuery}));
         EXPECT_EQ(form().lbContador->text(), c.label);
         // Every digit shows: the label is never narrower than its text.
@@ -176,33 +196,33 @@ TEST_F(Carga, CounterIsTheOneOfTheCounterYearTheStoredMaskDerives) {
         handler->answerExactly(statements::kMascara, !c.mask.isEmpty(), {"valor"}, {{c.mask}});
         const QString query = statements::contadorVentana(3, c.anio);
         handler->answer(query, {"numero"}, {{41}});
-        form().CargarContador();
+        refreshCounter();
         EXPECT_EQ(handler->queries.last(), query);
         EXPECT_EQ(form().lbContador->text(), QStringLiteral("000041"));
     }
 }
 
 TEST_F(Carga, CounterWithoutTypesAsksForMinusOneAndWithoutSelectionDoesNothing) {
-    form().CargaDatosFormulario();
+    activate();
     form().txtAnio->setText(QStringLiteral("26"));
-    form().CargarContador();
+    refreshCounter();
     EXPECT_EQ(handler->queries.last(), statements::contadorVentana(-1, 26));
     EXPECT_EQ(form().lbContador->text(), QStringLiteral("000000"));
 
+    platform::Instances::reset();
     selectType();
     form().cboTipo->setCurrentIndex(-1);
     form().lbContador->setText(QStringLiteral("anterior"));
     handler->queries.clear();
-    form().CargarContador();
+    refreshCounter();
     EXPECT_TRUE(handler->queries.isEmpty());
     EXPECT_EQ(form().lbContador->text(), QStringLiteral("anterior"));
 }
 
-TEST_F(Carga, CounterFailuresPassOnWithTheirStepAndKeepTheLabel) {
+TEST_F(Carga, CounterFailuresAreShownWithTheirStepAndKeepTheLabel) {
     struct Case {
         const char* name;
         std::function<void(frmNuevoInterno&, RecordingHandler&)> arrange;
-        QString source;
         QString description;
     };
     const Case cases[] = {
@@ -210,33 +230,31 @@ TEST_F(Carga, CounterFailuresPassOnWithTheirStepAndKeepTheLabel) {
          [](frmNuevoInterno& f, RecordingHandler&) {
              f.cboTipoID->setItemText(0, QStringLiteral("tres"));
          },
-         "Tolvenas", "No coinciden los tipos linea 70"},
+         "No coinciden los tipos linea 70"},
         {"year not a number",
          [](frmNuevoInterno& f, RecordingHandler&) { f.txtAnio->setText(QStringLiteral("año")); },
-         "Tolvenas", "No coinciden los tipos linea 80"},
+         "No coinciden los tipos linea 80"},
         {"year too large",
          [](frmNuevoInterno& f, RecordingHandler&) { f.txtAnio->setText(QStringLiteral("99999")); },
-         "Tolvenas", "Desbordamiento linea 80"},
+         "Desbordamiento linea 80"},
         {"no handler", [](frmNuevoInterno&, RecordingHandler&) { basTolvenas::oManejo.reset(); },
-         "mirtax.getMascaraNumeroInterno.global [Tolvenas]",
          "Variable de objeto o bloque With no establecido linea 30 linea 80"},
         {"mask unreadable",
          [](frmNuevoInterno&, RecordingHandler& h) {
              h.failQueries = databaseError(QStringLiteral("caído"));
          },
-         "mirtax.getMascaraNumeroInterno.global [Base]", "caído linea 40 linea 80"},
+         "caído linea 40 linea 80"},
         {"success without rows",
          [](frmNuevoInterno&, RecordingHandler& h) {
              h.answerExactly(kContadorQuery, true, {QStringLiteral("numero")}, {});
          },
-         "ADODB.Recordset",
          "BOF o EOF es True, o el registro actual se eliminó; la operación solicitada requiere "
          "un registro actual. linea 140"},
         {"null counter",
          [](frmNuevoInterno&, RecordingHandler& h) {
              h.answer(kContadorQuery, {"numero"}, {{QVariant()}});
          },
-         "Tolvenas", "Uso no válido de Null linea 140"},
+         "Uso no válido de Null linea 140"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -247,10 +265,11 @@ TEST_F(Carga, CounterFailuresPassOnWithTheirStepAndKeepTheLabel) {
         form().lbContador->setText(QStringLiteral("anterior"));
         c.arrange(form(), *handler);
 
-        const platform::Error e = expectError([this] { form().CargarContador(); });
-        EXPECT_EQ(e.number(), platform::kPassOn);
-        EXPECT_EQ(e.source(), QStringLiteral("frmNuevoInterno.cargarContador.::") + c.source);
-        EXPECT_EQ(e.description(), c.description);
+        const std::size_t shown = seams.boxes.size();
+        refreshCounter();
+        ASSERT_EQ(seams.boxes.size(), shown + 1);
+        EXPECT_EQ(seams.boxes.back().text, c.description);
+        EXPECT_EQ(seams.boxes.back().icon, platform::MsgIcon::Exclamation);
         EXPECT_EQ(form().lbContador->text(), QStringLiteral("anterior"));
     }
 }

@@ -4,6 +4,7 @@
 #include "forms/frmNuevoInterno.h"
 #include "forms/frmSetContador.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Activation.h"
 #include "support/Keys.h"
 #include "support/WindowFixture.h"
 
@@ -43,7 +44,6 @@ TEST_F(Eventos, FirstActivationLoadsTypesThenClientsOnce) {
     answerClients();
     open();
     EXPECT_EQ(handler->queries, QStringList({statements::kTipos, statements::kClientes}));
-    EXPECT_TRUE(form().isCargado());
     EXPECT_EQ(form().cboTipo->count(), 2);
     EXPECT_EQ(form().cboClientes->count(), 2);
 
@@ -63,7 +63,7 @@ TEST_F(Eventos, ClientsThatCannotBeReadEndTheProgramWithTheErrorReport) {
               QStringLiteral("Se ha producido el error '-2147209159' en tiempo de ejecución:"
                              "\r\n\r\nsin conexión linea 0"));
     EXPECT_EQ(seams.ends, std::vector<int>({2}));
-    EXPECT_FALSE(form().isCargado());
+    EXPECT_TRUE(activationLoads(form(), *handler, statements::kTipos));
 }
 
 TEST_F(Eventos, ArrowKeyOnTheTypeListRefreshesTheCounterOnClickAndKeyUp) {
@@ -245,10 +245,10 @@ TEST_F(Eventos, CancelarAndEscEndWithStatus1WithoutTouchingTheDatabase) {
         leave(form());
         EXPECT_EQ(seams.ends, std::vector<int>({1}));
         EXPECT_EQ(form().NumeroInterno(), QString());
-        EXPECT_FALSE(form().isCargado());
         EXPECT_FALSE(form().isVisible());
         EXPECT_EQ(handler->queries, queries);
         EXPECT_TRUE(handler->executions.isEmpty());
+        EXPECT_TRUE(activationLoads(form(), *handler, statements::kTipos));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "forms/frmNuevoInterno.h"
 #include "platform/ado/ErrorNumbers.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Activation.h"
 #include "support/WindowFixture.h"
 
 #include <functional>
@@ -38,7 +39,7 @@ class Generar : public WindowFixture {
     void expectNothingCreated() {
         EXPECT_TRUE(seams.ends.empty());
         EXPECT_TRUE(form().isVisible());
-        EXPECT_TRUE(form().isCargado());
+        EXPECT_FALSE(activationLoads(form(), *handler, statements::kTipos));
         EXPECT_EQ(form().NumeroInterno(), QString());
     }
 };
@@ -199,10 +200,10 @@ TEST_P(GenerarExito, InsertsOneFolderAndEndsTheProgram) {
     EXPECT_EQ(provider->calls[0].parameters[0].value, QVariant(GetParam().tipoNro));
     EXPECT_EQ(provider->calls[0].parameters[1].value, QVariant(263));
     EXPECT_EQ(form().NumeroInterno(), GetParam().number);
-    EXPECT_FALSE(form().isCargado());
     EXPECT_FALSE(form().isVisible());
     EXPECT_TRUE(seams.boxes.empty());
     EXPECT_EQ(seams.ends, std::vector<int>({0}));
+    EXPECT_TRUE(activationLoads(form(), *handler, statements::kTipos));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GenerarExito,
