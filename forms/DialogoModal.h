@@ -25,8 +25,6 @@ class DialogoModal : public platform::ModalDialog, public Layout {
         closeWindow();
     }
 
-    bool isCargado() const { return cargado; }
-
   protected:
     DialogoModal() {
         Layout::setupUi(*this);

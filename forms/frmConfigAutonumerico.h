@@ -8,11 +8,6 @@
 // The mask dialog: shows the stored number mask and stores the edited one.
 class frmConfigAutonumerico : public DialogoModal<ConfigAutonumericoLayout> {
   public:
-    void cargarMascara();
-    QString getMascaraNumeroInterno();
-    void controladorGuardarMascara();
-    void SaveMascaraNumeroInterno(QString& p_Mascara);
-
     void cmdAceptar_Click() override;
 
   protected:
@@ -20,4 +15,10 @@ class frmConfigAutonumerico : public DialogoModal<ConfigAutonumericoLayout> {
     void cargar() override { cargarMascara(); }
     // Without title bar the desktop draws no border: the dialog draws a thin one of its own.
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void cargarMascara();
+    QString getMascaraNumeroInterno();
+    void controladorGuardarMascara();
+    void SaveMascaraNumeroInterno(QString& p_Mascara);
 };

@@ -12,12 +12,13 @@ class frmSetContador : public DialogoModal<SetContadorLayout> {
     // The counter year, as the composition of the folder number derives it.
     std::int32_t Anio = 0;
 
-    void CargarContador();
-    void establecerContador();
-
     void cmdAceptar_Click() override;
 
   protected:
     void Form_Load() override;
     void cargar() override { CargarContador(); }
+
+  private:
+    void CargarContador();
+    void establecerContador();
 };

@@ -3,6 +3,7 @@
 #include "forms/frmConfigAutonumerico.h"
 #include "platform/core/Error.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Activation.h"
 #include "support/Keys.h"
 #include "support/WindowFixture.h"
 
@@ -124,14 +125,13 @@ class MaskLookupFailure : public ConfigAutonumericoTest,
 TEST_P(MaskLookupFailure, IsPassedOnWithTheStepWhereItArose) {
     const LookupFailure& c = GetParam();
     c.arrange(*handler);
-    try {
-        dialog().getMascaraNumeroInterno();
-        FAIL() << "no error raised";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.number(), platform::kPassOnMask);
-        EXPECT_EQ(e.source(), c.source);
-        EXPECT_EQ(e.description(), c.description);
-    }
+    open();
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_EQ(
+        seams.boxes[0].text,
+        c.description +
+            QStringLiteral("\r\n\r\nMIRTAX.frmConfigurarInternoAutonumerico.cargarMascara.::") +
+            c.source + QStringLiteral(" linea 0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,15 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConfigAutonumericoTest, LoadFailureIsReportedAndTheDialogStaysOpenForTyping) {
     handler->failQueries = databaseError();
     bool openAfterLoad = false;
-    bool cargadoAfterLoad = false;
+    bool loadsAgain = true;
 
     open([&](frmConfigAutonumerico& d) {
         openAfterLoad = d.isVisible();
-        cargadoAfterLoad = d.isCargado();
+        loadsAgain = activationLoads(d, *handler, statements::kMascara);
     });
 
     EXPECT_TRUE(openAfterLoad);
-    EXPECT_TRUE(cargadoAfterLoad);
+    EXPECT_FALSE(loadsAgain);
     EXPECT_EQ(dialog().txtMascara->text(), kDesignText);
     ASSERT_EQ(seams.boxes.size(), 1u);
     EXPECT_EQ(seams.boxes[0].text,
@@ -211,11 +211,11 @@ TEST_P(MaskStore, StoresTheConfirmedTextAndCloses) {
     EXPECT_EQ(handler->queries, (QStringList{statements::kMascara, statements::kMascara}));
     EXPECT_EQ(dialog().txtMascara->text(), c.shownAfter);
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_FALSE(dialog().isCargado());
     for (const RecordingSeams::Box& box : seams.boxes) {
         EXPECT_FALSE(box.text.contains(QStringLiteral("controladorGuardarMascara")))
             << box.text.toStdString();
     }
+    EXPECT_TRUE(activationLoads(dialog(), *handler, statements::kMascara));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,7 +260,7 @@ TEST_P(MaskStoreFailure, IsReportedAndTheDialogStaysOpenWithTheText) {
     const StoreFailure& c = GetParam();
     storeRow(QStringLiteral("##numero##|0|"));
     bool openAfterClick = false;
-    bool cargadoAfterClick = false;
+    bool loadsAgain = true;
     QString shownAfterClick;
 
     open([&](frmConfigAutonumerico& d) {
@@ -268,12 +268,12 @@ TEST_P(MaskStoreFailure, IsReportedAndTheDialogStaysOpenWithTheText) {
         c.breakHandler(*handler);
         d.cmdAceptar->click();
         openAfterClick = d.isVisible();
-        cargadoAfterClick = d.isCargado();
+        loadsAgain = activationLoads(d, *handler, statements::kMascara);
         shownAfterClick = d.txtMascara->text();
     });
 
     EXPECT_TRUE(openAfterClick);
-    EXPECT_TRUE(cargadoAfterClick);
+    EXPECT_FALSE(loadsAgain);
     EXPECT_EQ(shownAfterClick, c.shownAfter);
     ASSERT_EQ(seams.boxes.size(), 1u);
     EXPECT_EQ(seams.boxes[0].text, c.box);
@@ -348,7 +348,6 @@ TEST_P(MaskLeave, StoresNothingAndTheNextOpeningReadsAgain) {
         closedByIt = !d.isVisible();
     });
     EXPECT_TRUE(closedByIt);
-    EXPECT_FALSE(dialog().isCargado());
     EXPECT_TRUE(handler->executions.isEmpty());
 
     storeRow(QStringLiteral("##anio##/##numero##|000|"));

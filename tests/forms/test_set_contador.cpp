@@ -3,6 +3,7 @@
 #include "forms/frmSetContador.h"
 #include "platform/core/Error.h"
 #include "platform/ui/SingleInstance.h"
+#include "support/Activation.h"
 #include "support/Keys.h"
 #include "support/WindowFixture.h"
 
@@ -127,11 +128,11 @@ TEST_P(CounterLoadFailure, ReachesTheOpenerOnceAndClosesTheDialog) {
 
     EXPECT_FALSE(userSawTheDialog);
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_FALSE(dialog().isCargado());
     EXPECT_EQ(dialog().txtContador->text(), QStringLiteral("0"));
     EXPECT_EQ(handler->queries, QStringList{statements::contadorDialogo(3, 14)});
     EXPECT_TRUE(seams.boxes.empty());
     EXPECT_TRUE(seams.ends.empty());
+    EXPECT_TRUE(activationLoads(dialog(), *handler, statements::contadorDialogo(3, 14)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -193,8 +194,8 @@ TEST_P(CounterStore, WritesTheTypedValueRoundedDownAndCloses) {
     EXPECT_EQ(handler->queries, (QStringList{statements::contadorDialogo(c.tipo, 14),
                                              statements::contadorDialogo(c.tipo, 14)}));
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_FALSE(dialog().isCargado());
     EXPECT_TRUE(seams.boxes.empty());
+    EXPECT_TRUE(activationLoads(dialog(), *handler, statements::contadorDialogo(c.tipo, 14)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,9 +225,9 @@ TEST_P(CounterNotANumber, WarnsThenClosesWithNothingStored) {
     EXPECT_EQ(seams.boxes[0].text, kNotANumber);
     EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
     EXPECT_FALSE(dialog().isVisible());
-    EXPECT_FALSE(dialog().isCargado());
     EXPECT_EQ(handler->queries, QStringList{statements::contadorDialogo(3, 14)});
     EXPECT_TRUE(handler->executions.isEmpty());
+    EXPECT_TRUE(activationLoads(dialog(), *handler, statements::contadorDialogo(3, 14)));
 }
 
 INSTANTIATE_TEST_SUITE_P(SetContador, CounterNotANumber,
@@ -241,12 +242,12 @@ class CounterOutOfRange : public SetContadorTest, public ::testing::WithParamInt
 TEST_P(CounterOutOfRange, IsRefusedAndTheDialogStaysOpenForCorrection) {
     storeCounter(3, 14, 4);
     bool openAfterRefusal = false;
-    bool cargadoAfterRefusal = false;
+    bool loadsAgain = true;
     QString shownAfterRefusal;
 
     confirm(GetParam(), [&](frmSetContador& d) {
         openAfterRefusal = d.isVisible();
-        cargadoAfterRefusal = d.isCargado();
+        loadsAgain = activationLoads(d, *handler, statements::contadorDialogo(3, 14));
         shownAfterRefusal = d.txtContador->text();
         EXPECT_TRUE(handler->executions.isEmpty());
         EXPECT_EQ(handler->queries, QStringList{statements::contadorDialogo(3, 14)});
@@ -256,7 +257,7 @@ TEST_P(CounterOutOfRange, IsRefusedAndTheDialogStaysOpenForCorrection) {
     });
 
     EXPECT_TRUE(openAfterRefusal);
-    EXPECT_TRUE(cargadoAfterRefusal);
+    EXPECT_FALSE(loadsAgain);
     EXPECT_EQ(shownAfterRefusal, GetParam());
     ASSERT_EQ(seams.boxes.size(), 1u);
     EXPECT_EQ(seams.boxes[0].text, kOutOfRange);
@@ -287,7 +288,7 @@ class CounterStoreFailure : public SetContadorTest,
 TEST_P(CounterStoreFailure, ShowsTheDescriptionAloneAndStaysOpen) {
     storeCounter(3, 14, 4);
     bool openAfterFailure = false;
-    bool cargadoAfterFailure = false;
+    bool loadsAgain = true;
     QString shownAfterFailure;
 
     open(3, 14, [&](frmSetContador& d) {
@@ -295,12 +296,12 @@ TEST_P(CounterStoreFailure, ShowsTheDescriptionAloneAndStaysOpen) {
         GetParam().breakHandler(*handler);
         d.cmdAceptar->click();
         openAfterFailure = d.isVisible();
-        cargadoAfterFailure = d.isCargado();
+        loadsAgain = activationLoads(d, *handler, statements::contadorDialogo(3, 14));
         shownAfterFailure = d.txtContador->text();
     });
 
     EXPECT_TRUE(openAfterFailure);
-    EXPECT_TRUE(cargadoAfterFailure);
+    EXPECT_FALSE(loadsAgain);
     EXPECT_EQ(shownAfterFailure, QStringLiteral("15"));
     ASSERT_EQ(seams.boxes.size(), 1u);
     EXPECT_EQ(seams.boxes[0].text, GetParam().description);
@@ -327,20 +328,6 @@ INSTANTIATE_TEST_SUITE_P(
                           QStringLiteral("Variable de objeto o bloque With no establecido")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SetContadorTest, StoreFailureIsPassedOnWithTheRoutineAndCallerSource) {
-    handler->failExecutes = databaseError(QStringLiteral("clave duplicada"));
-    dialog().txtContador->setText(QStringLiteral("15"));
-    try {
-        dialog().establecerContador();
-        FAIL() << "no error raised";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.number(), platform::kPassOn);
-        EXPECT_EQ(e.source(),
-                  QStringLiteral("contable.fmSetContador.establecerContador:: L:0Base"));
-        EXPECT_EQ(e.description(), QStringLiteral("clave duplicada"));
-    }
-}
-
 // Leaving and reopening ---------------------------------------------------------------------
 
 struct WayOut {
@@ -364,7 +351,6 @@ TEST_P(CounterLeave, StoresNothingAndTheNextOpeningReadsAgain) {
         closedByIt = !d.isVisible();
     });
     EXPECT_TRUE(closedByIt);
-    EXPECT_FALSE(dialog().isCargado());
     EXPECT_TRUE(handler->executions.isEmpty());
 
     EXPECT_EQ(textShownOnOpening(5, 14), QStringLiteral("40"));
