@@ -5,11 +5,11 @@
 
 namespace numbering {
 
-namespace {
-
 QString nombreDelTipo(const QString& tipo) {
     return tipo.isEmpty() ? QStringLiteral("(sin tipo)") : QStringLiteral("\"%1\"").arg(tipo);
 }
+
+namespace {
 
 platform::Error noGuardable(const QString& problema) {
     return platform::Error(kNumeroNoGuardable, QStringLiteral("Numero Tolvena"), problema);

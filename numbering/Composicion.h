@@ -30,6 +30,9 @@ using FuenteContador = std::function<std::int32_t(std::int32_t anioContador, int
 QString componer(const QString& mascara, std::int16_t anio, std::int16_t mes, const QString& tipo,
                  const FuenteContador& contador, int& step);
 
+// How a message names the type `tipo`: in quotes, or "(sin tipo)" when there is none.
+QString nombreDelTipo(const QString& tipo);
+
 // Raises kNumeroNoGuardable when `numero` of the type `tipo` is longer than the folder column or
 // holds a line break.
 void revisarNumero(const QString& numero, const QString& tipo);

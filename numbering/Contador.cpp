@@ -1,5 +1,6 @@
 #include "numbering/Contador.h"
 
+#include "numbering/Composicion.h"
 #include "numbering/MascaraInterno.h"
 #include "numbering/Mask.h"
 #include "numbering/Statements.h"
@@ -38,13 +39,11 @@ bool enElLimite(const numbering::Manejo& manejo, const QString& p_TipoNro,
 }  // namespace
 
 platform::Error agotado(const QString& tipo, std::int32_t anioContador) {
-    const QString nombre =
-        tipo.isEmpty() ? QStringLiteral("(sin tipo)") : QStringLiteral("\"%1\"").arg(tipo);
     return platform::Error(
         kContadorAgotado, QStringLiteral("Contador"),
         QStringLiteral("El contador del tipo %1 para el año %2 llegó a su máximo (2147483647) y "
                        "no puede dar otro número: establezca otro valor con el botón \"Set\".")
-            .arg(nombre)
+            .arg(numbering::nombreDelTipo(tipo))
             .arg(anioContador));
 }
 
