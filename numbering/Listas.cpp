@@ -32,11 +32,9 @@ QList<Tipo> tipos(const numbering::Manejo& manejo) {
     platform::TextList numeros;
     platform::TextList descripciones;
     leerTipos(manejo, numeros, descripciones);
-    const QStringList tiponros = numeros.toStringList();
-    const QStringList textos = descripciones.toStringList();
     QList<Tipo> leidos;
-    for (qsizetype i = 0; i < tiponros.size(); ++i) {
-        leidos.append({tiponros[i], textos[i]});
+    for (qsizetype i = 0; i < numeros.size(); ++i) {
+        leidos.append({numeros.at(i).toString(), descripciones.at(i).toString()});
     }
     return leidos;
 }
