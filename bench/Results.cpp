@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace bench {
 
@@ -40,16 +41,17 @@ class Table {
     QStringList lines_;
 };
 
-// A row of a ratio target: the program's and the floor's medians, the ratio with its spread.
+// A row of a ratio: the program's and the floor's medians, the ratio with its spread, and the
+// target with its verdict (both cells empty for a figure without a target).
 void targetRow(Table& table, const QString& measure, const QString& backend,
-               const std::vector<Pair>& pairs, double target, int decimals,
+               const std::vector<Pair>& pairs, std::optional<double> target, int decimals,
                const QString& unit = QStringLiteral("s")) {
     const Spread ratio = ratioSpread(pairs);
-    table.row({measure + QStringLiteral(", ") + unit, backend,
-               fixed(programSpread(pairs).median, decimals),
-               fixed(floorSpread(pairs).median, decimals), spreadText(ratio, 2),
-               QStringLiteral("≤ %1").arg(target), verdict(ratio.median <= target),
-               QString::number(pairs.size())});
+    table.row(
+        {measure + QStringLiteral(", ") + unit, backend,
+         fixed(programSpread(pairs).median, decimals), fixed(floorSpread(pairs).median, decimals),
+         spreadText(ratio, 2), target ? QStringLiteral("≤ %1").arg(*target) : QString(),
+         target ? verdict(ratio.median <= *target) : QString(), QString::number(pairs.size())});
 }
 
 const PeopleStep* stepOf(const std::vector<PeopleStep>& steps, int people) {
@@ -162,7 +164,7 @@ QString resultsTable(const Results& results) {
     targetRow(table,
               QStringLiteral("later keystrokes to the painted search popup / scan of the "
                              "prepared texts (no target)"),
-              QStringLiteral("SQLite"), results.clients.keystrokes, kFirstKeystrokeTarget, 4);
+              QStringLiteral("SQLite"), results.clients.keystrokes, std::nullopt, 4);
     return table.text();
 }
 
