@@ -33,8 +33,8 @@ using platform::ado::Recordset;
 
 // Threads that each open their own SQLite connection at once, as these tests' workstations do,
 // crashed Wine 8 now and then (a fault inside Qt Core in one of them, about one run in ten),
-// whether started as std::thread or QThread; a crashed test process then hung. The program
-// itself starts no thread; workstations as processes are tested in the app tests.
+// whether started as std::thread or QThread; a crashed test process then hung. The program's
+// own code starts no thread; workstations as processes are tested in the app tests.
 constexpr const char* kThreadsUnderWine =
     "several threads opening SQLite connections at once crash Wine 8 now and then; to be run "
     "on Windows itself";

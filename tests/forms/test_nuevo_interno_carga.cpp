@@ -82,8 +82,11 @@ TEST_F(Carga, TypesLoaderShowsItsOwnFailureAndKeepsWhatItRead) {
     reopen();
     EXPECT_TRUE(entriesOf(*form().cboTipo).isEmpty());
     EXPECT_TRUE(entriesOf(*form().cboTipoID).isEmpty());
-    ASSERT_GE(seams.boxes.size(), 2u);
+    // The types' own box, then the clients' failure ends the program with its report.
+    ASSERT_EQ(seams.boxes.size(), 3u);
     EXPECT_EQ(seams.boxes[1].text, QStringLiteral("sin tabla\r\n\r\nBase"));
+    EXPECT_TRUE(seams.boxes[2].text.endsWith(QStringLiteral("sin tabla linea 0")));
+    EXPECT_EQ(seams.ends, std::vector<int>({2}));
     EXPECT_FALSE(form().txtAnio->text().isEmpty());
 }
 
