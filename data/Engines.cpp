@@ -37,7 +37,13 @@ const std::vector<Engine>& engines() {
          false,
          QStringLiteral("select count(*) from pg_proc where proname = 'generarcontadorinterno'")},
         {QStringLiteral("ODBC"), OdbcProvider::driver, &OdbcProvider::setUp, &make<OdbcProvider>,
-         nullptr, QStringLiteral("sqlserver.sql"), &sqlServerBatches, QString(), QString(), false,
+         nullptr, QStringLiteral("sqlserver.sql"), &sqlServerBatches,
+         QStringLiteral("sqlserver-contable.sql"),
+         // An accounting database that is not there counts as one with tables: not created.
+         QStringLiteral("IF DB_ID('%1') IS NULL SELECT 1 ELSE EXEC(N'SELECT count(*) FROM "
+                        "%1.INFORMATION_SCHEMA.TABLES')")
+             .arg(kAccountingDatabase),
+         false,
          QStringLiteral(
              "select count(*) from sys.procedures where name = 'generarContadorInterno'")},
     };

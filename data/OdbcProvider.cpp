@@ -32,38 +32,67 @@ class OdbcSession : public ServerSession<OdbcProvider> {
                error.databaseText().contains(QStringLiteral("duplicate key"), Qt::CaseInsensitive);
     }
 
+    // One batch that runs the procedure with its inputs bound and selects its outputs: output
+    // parameters bound through ODBC come back empty from some drivers (FreeTDS with Babelfish),
+    // a result row from every one.
     void callProcedure(const QString& name, QList<Parameter>& parameters) override {
-        QStringList placeholders;
+        QStringList declarations;
+        QStringList arguments;
+        QStringList outputs;
         for (qsizetype i = 0; i < parameters.size(); ++i) {
-            placeholders << QStringLiteral("?");
+            if (parameters[i].direction != platform::ado::adParamOutput) {
+                arguments << QStringLiteral("?");
+                continue;
+            }
+            if (parameters[i].type != platform::ado::adInteger) {
+                throw failure(QStringLiteral("El parámetro de salida %1 no es un entero.")
+                                  .arg(parameters[i].name));
+            }
+            const QString variable = QStringLiteral("@salida%1").arg(i);
+            declarations << variable + QStringLiteral(" int");
+            arguments << variable + QStringLiteral(" OUTPUT");
+            outputs << variable;
         }
+        QString batch = QStringLiteral("SET NOCOUNT ON; ");
+        if (!declarations.isEmpty()) {
+            batch += QStringLiteral("DECLARE ") + declarations.join(QStringLiteral(", ")) +
+                     QStringLiteral("; ");
+        }
+        batch += QStringLiteral("EXEC %1 %2;").arg(name, arguments.join(QStringLiteral(", ")));
+        if (!outputs.isEmpty()) {
+            batch += QStringLiteral(" SELECT ") + outputs.join(QStringLiteral(", ")) + u';';
+        }
+
         reopenIfLost();
         QSqlQuery query(database());
         query.setForwardOnly(true);
-        if (!query.prepare(QStringLiteral("{call %1(%2)}").arg(name, placeholders.join(u',')))) {
+        if (!query.prepare(batch)) {
             throw failure(query);
         }
-        for (qsizetype i = 0; i < parameters.size(); ++i) {
-            const bool output = parameters[i].direction == platform::ado::adParamOutput;
-            query.bindValue(static_cast<int>(i),
-                            output ? QVariant(QMetaType::fromType<int>()) : parameters[i].value,
-                            output ? QSql::Out : QSql::In);
+        for (const Parameter& parameter : parameters) {
+            if (parameter.direction != platform::ado::adParamOutput) {
+                query.addBindValue(parameter.value);
+            }
         }
         if (!query.exec()) {
             throw failure(query);
         }
-        query.finish();
-        for (qsizetype i = 0; i < parameters.size(); ++i) {
-            if (parameters[i].direction == platform::ado::adParamOutput) {
-                parameters[i].value = query.boundValue(static_cast<int>(i));
+        const bool hasRow = !outputs.isEmpty() && query.next();
+        int column = 0;
+        for (Parameter& parameter : parameters) {
+            if (parameter.direction == platform::ado::adParamOutput) {
+                parameter.value = hasRow ? query.value(column++) : QVariant();
             }
         }
+        query.finish();
     }
 
   protected:
-    // SQL Server's "Lock request time out period exceeded".
+    // SQL Server's "Lock request time out period exceeded"; Babelfish gives its lock time-out
+    // a number it shares with other failures, and PostgreSQL's words.
     bool busy(const QSqlError& error) const override {
-        return error.nativeErrorCode() == QStringLiteral("1222");
+        return error.nativeErrorCode() == QStringLiteral("1222") ||
+               error.databaseText().contains(QStringLiteral("due to lock timeout"));
     }
 
     // On SQL Server a statement waits for another session's lock as long as SQLite waits for a
@@ -73,6 +102,7 @@ class OdbcSession : public ServerSession<OdbcProvider> {
             return;
         }
         QSqlQuery query(database());
+        query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("IF @@LOCK_TIMEOUT = -1 SET LOCK_TIMEOUT %1")
                             .arg(kSqliteBusyTimeoutMs))) {
             throw failure(query);

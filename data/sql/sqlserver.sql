@@ -44,9 +44,10 @@ IF OBJECT_ID('CLIENTES') IS NULL
     );
 GO
 
--- Advances the counter of (@tiponro, @anio), creating it at 1. The update holds its row lock
--- to the end of the statement, so concurrent callers queue behind it; a missing row is created
--- under a key-range lock (SERIALIZABLE on the insert), so two callers cannot both create it.
+-- Advances the counter of (@tiponro, @anio), creating it at 1. Each statement commits on its
+-- own: the update holds its row lock to its end, so concurrent callers queue behind it. Two
+-- callers that both find the counter missing both try to create it; the unique constraint lets
+-- one through and the other advances the row that one created.
 DECLARE @definicion nvarchar(max) = N'CREATE PROCEDURE generarContadorInterno
     @tiponro int,
     @anio int,
@@ -54,17 +55,23 @@ DECLARE @definicion nvarchar(max) = N'CREATE PROCEDURE generarContadorInterno
 AS
 BEGIN
     SET NOCOUNT ON;
-    SET XACT_ABORT ON;
-    BEGIN TRANSACTION;
-    UPDATE contador WITH (UPDLOCK, SERIALIZABLE)
-        SET @ultimonumero = numero = numero + 1
+    DECLARE @avanzado TABLE (numero int);
+    UPDATE contador SET numero = numero + 1 OUTPUT inserted.numero INTO @avanzado
         WHERE tiponro = @tiponro AND anio = @anio;
-    IF @@ROWCOUNT = 0
+    IF NOT EXISTS (SELECT * FROM @avanzado)
     BEGIN
-        INSERT INTO contador (numero, tiponro, anio) VALUES (1, @tiponro, @anio);
-        SET @ultimonumero = 1;
+        BEGIN TRY
+            INSERT INTO contador (numero, tiponro, anio) OUTPUT inserted.numero INTO @avanzado
+                VALUES (1, @tiponro, @anio);
+        END TRY
+        BEGIN CATCH
+            IF ERROR_NUMBER() NOT IN (2601, 2627)
+                THROW;
+            UPDATE contador SET numero = numero + 1 OUTPUT inserted.numero INTO @avanzado
+                WHERE tiponro = @tiponro AND anio = @anio;
+        END CATCH
     END
-    COMMIT TRANSACTION;
+    SELECT @ultimonumero = numero FROM @avanzado;
 END';
 DECLARE @actual nvarchar(max) = OBJECT_DEFINITION(OBJECT_ID(N'generarContadorInterno'));
 IF @actual IS NULL

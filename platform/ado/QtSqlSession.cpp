@@ -84,6 +84,7 @@ bool QtSqlSession::connectionLost() const {
     // A server that answers gives a failure its own code, even when it refuses the probe (a
     // transaction already failed); the client library's own failures have none.
     QSqlQuery probe(database_);
+    probe.setForwardOnly(true);
     return !probe.exec(QStringLiteral("select 1")) && probe.lastError().nativeErrorCode().isEmpty();
 }
 

@@ -70,6 +70,8 @@ class EndToEnd : public ProgramTest {
     void widenMaskColumn() {
         if (GetParam() == Backend::PostgreSQL) {
             db->execute("alter table tablasistema alter column valor type text");
+        } else if (GetParam() == Backend::SQLServer) {
+            db->execute("alter table tablasistema alter column valor varchar(max) NULL");
         }
     }
 

@@ -14,7 +14,7 @@ class BackendTest : public ::testing::TestWithParam<Backend> {
         db = TestDatabase::create(GetParam());
         if (!db) {
             GTEST_SKIP() << backendName(GetParam())
-                         << " is not available (see scripts/with-postgres)";
+                         << " is not available (see scripts/with-postgres, scripts/with-sqlserver)";
         }
     }
 

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -53,18 +54,85 @@ class PostgresTestDatabase : public TestDatabase {
     QString name_;
 };
 
+// Holds the T-SQL server's accounting database alone, across the test processes that run at
+// once: the server has one DAVOVODEZOVIDA, as an office has. Nested holds in one process share.
+class AccountingHold {
+  public:
+    explicit AccountingHold(const QString& server) {
+        if (holders_++ > 0) {
+            return;
+        }
+        lock_ = std::make_unique<QLockFile>(QDir::temp().filePath(
+            QStringLiteral("tolvenas-sqlserver-%1.lock").arg(qHash(server), 0, 16)));
+        lock_->setStaleLockTime(0);  // held as long as a test runs; a dead holder frees it
+        if (!lock_->lock()) {
+            --holders_;
+            throw std::runtime_error("cannot hold the accounting database's lock file");
+        }
+    }
+    ~AccountingHold() {
+        if (--holders_ == 0) {
+            lock_.reset();
+        }
+    }
+    AccountingHold(const AccountingHold&) = delete;
+    AccountingHold& operator=(const AccountingHold&) = delete;
+
+  private:
+    static inline int holders_ = 0;
+    static inline std::unique_ptr<QLockFile> lock_;
+};
+
+// A folder database of its own on the shared T-SQL server, dropped afterwards; the accounting
+// tables are found empty.
+class SqlServerTestDatabase : public TestDatabase {
+  public:
+    explicit SqlServerTestDatabase(const QString& server)
+        : server_(QStringLiteral("Provider=ODBC;") + server), hold_(server_) {
+        static int counter = 0;
+        name_ =
+            QStringLiteral("tolvenas_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+        platform::ado::openSession(server_)->execute(QStringLiteral("CREATE DATABASE ") + name_);
+        connectionString_ =
+            QString(server_).replace(QRegularExpression(QStringLiteral("Database=[^;]*")),
+                                     QStringLiteral("Database=") + name_);
+        data::initializeDatabase(connectionString_);
+        execute(QStringLiteral("DELETE FROM DAVOVODEZOVIDA..AGENTES"));
+        execute(QStringLiteral("DELETE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS"));
+    }
+
+    ~SqlServerTestDatabase() override {
+        try {
+            platform::ado::openSession(server_)->execute(
+                QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name_));
+        } catch (const platform::Error&) {
+            // A session the test left open keeps it; the server is thrown away afterwards.
+        }
+    }
+
+  private:
+    QString server_;
+    AccountingHold hold_;
+    QString name_;
+};
+
 }  // namespace
 
 std::unique_ptr<TestDatabase> TestDatabase::create(Backend backend) {
     data::registerComponent();
-    if (backend == Backend::SQLite) {
+    switch (backend) {
+    case Backend::SQLite:
         return std::make_unique<SqliteTestDatabase>();
+    case Backend::PostgreSQL: {
+        const QString server = qEnvironmentVariable("TOLVENAS_TEST_POSTGRES");
+        return server.isEmpty() ? nullptr : std::make_unique<PostgresTestDatabase>(server);
     }
-    const QString server = qEnvironmentVariable("TOLVENAS_TEST_POSTGRES");
-    if (server.isEmpty()) {
-        return nullptr;
+    case Backend::SQLServer: {
+        const QString server = qEnvironmentVariable("TOLVENAS_SQLSERVER");
+        return server.isEmpty() ? nullptr : std::make_unique<SqlServerTestDatabase>(server);
     }
-    return std::make_unique<PostgresTestDatabase>(server);
+    }
+    return nullptr;
 }
 
 void TestDatabase::execute(const QString& statement) const {
@@ -78,7 +146,15 @@ QVariant TestDatabase::scalar(const QString& query) const {
 }
 
 const char* backendName(Backend backend) {
-    return backend == Backend::SQLite ? "SQLite" : "PostgreSQL";
+    switch (backend) {
+    case Backend::SQLite:
+        return "SQLite";
+    case Backend::PostgreSQL:
+        return "PostgreSQL";
+    case Backend::SQLServer:
+        return "SQLServer";
+    }
+    return "";
 }
 
 int reserveCounter(const QString& connectionString, const QVariant& tiponro, int anio) {

@@ -7,12 +7,13 @@
 #include <memory>
 
 // A fresh database with the schema for one test, on one of the backends the program supports.
-enum class Backend { SQLite, PostgreSQL };
+enum class Backend { SQLite, PostgreSQL, SQLServer };
 
 // The backends a suite runs on (INSTANTIATE_ON_BACKENDS); a new engine adds its line here.
 inline constexpr Backend kBackends[] = {
     Backend::SQLite,
     Backend::PostgreSQL,
+    Backend::SQLServer,
 };
 
 class TestDatabase {
@@ -20,7 +21,7 @@ class TestDatabase {
     virtual ~TestDatabase() = default;
 
     // A new database; none when the backend is not available here (PostgreSQL needs the server
-    // that scripts/with-postgres starts).
+    // that scripts/with-postgres starts, SQL Server the one scripts/with-sqlserver starts).
     static std::unique_ptr<TestDatabase> create(Backend backend);
 
     const QString& connectionString() const { return connectionString_; }

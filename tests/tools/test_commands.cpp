@@ -1,4 +1,4 @@
-// The commands of tolvenas-db on SQLite and PostgreSQL: output and exit status.
+// The commands of tolvenas-db on every backend: output and exit status.
 #include "data/Component.h"
 #include "data/Schema.h"
 #include "platform/ado/Provider.h"
@@ -13,6 +13,7 @@
 
 namespace {
 
+using platform::ado::ConnectionString;
 using tools::Arguments;
 
 struct Outcome {
@@ -24,7 +25,7 @@ class Commands : public BackendTest {
   protected:
     tools::ConfiguredDatabase database() const {
         return {db->connectionString(), QString(),
-                GetParam() == Backend::SQLite ? "SQLite" : "PostgreSQL"};
+                ConnectionString(db->connectionString()).value("Provider")};
     }
 
     template <typename Command>
@@ -84,6 +85,18 @@ TEST_P(Commands, InitAndDemoTwiceChangeNothingTheSecondTime) {
 // What a second init could change without changing a row: the schema objects, their
 // identities and the versions of their catalog rows, the procedure's body on SQLite.
 QString schemaFingerprint(const TestDatabase& db, Backend backend) {
+    if (backend == Backend::SQLServer) {
+        // Every object of the folder database with its identity and last change, and the
+        // folder table's columns.
+        return db.scalar("select string_agg(name + ':' + cast(object_id as varchar(20)) + ':' + "
+                         "convert(varchar(30), modify_date, 126), ',') within group (order by "
+                         "name) from sys.objects where is_ms_shipped = 0")
+                   .toString() +
+               db.scalar("select string_agg(name + ':' + cast(column_id as varchar(20)), ',') "
+                         "within group (order by name) from sys.columns "
+                         "where object_id = object_id('tolvenas')")
+                   .toString();
+    }
     if (backend == Backend::SQLite) {
         return db.scalar(
                      "select group_concat(type || name || coalesce(sql, ''), '|') from "
@@ -126,10 +139,11 @@ TEST_P(Commands, ASecondInitLeavesACurrentDatabaseAsItWas) {
 
 TEST_P(Commands, InitGivesADatabaseWithoutHistoryItsHistoryAndKeepsItsRows) {
     const bool sqlite = GetParam() == Backend::SQLite;
-    db->execute(sqlite ? "DROP TRIGGER historial_tolvena"
-                       : "DROP TRIGGER historial_tolvena ON tolvenas");
-    db->execute(sqlite ? "DROP TRIGGER historial_contador"
-                       : "DROP TRIGGER historial_contador ON contador");
+    const bool postgres = GetParam() == Backend::PostgreSQL;
+    db->execute(postgres ? "DROP TRIGGER historial_tolvena ON tolvenas"
+                         : "DROP TRIGGER historial_tolvena");
+    db->execute(postgres ? "DROP TRIGGER historial_contador ON contador"
+                         : "DROP TRIGGER historial_contador");
     if (sqlite) {
         db->execute("DROP TRIGGER historial_contador_nuevo");
     }
@@ -174,9 +188,11 @@ TEST_P(Commands, CheckPassesTheDemoAndFindsWhatWillHurt) {
     EXPECT_FALSE(clean.output.contains("PROBLEM"));
 
     db->execute("update tablasistema set valor = '##aniolargo##-##numero##|0000|'");
-    db->execute(QString("insert into contadortipo (tiponro, descripcion) values (7, 'Linea' || "
-                        "%1(10) || 'partida')")
-                    .arg(GetParam() == Backend::SQLite ? "char" : "chr"));
+    const char* lineBreak[] = {"'Linea' || char(10) || 'partida'",
+                               "'Linea' || chr(10) || 'partida'",
+                               "'Linea' + char(10) + 'partida'"};
+    db->execute(QString("insert into contadortipo (tiponro, descripcion) values (7, %1)")
+                    .arg(lineBreak[static_cast<int>(GetParam())]));
     db->execute(
         "update DAVOVODEZOVIDA..AGENTES set Documento_Numero = '20-1,5' "
         "where generadorid = 101");
@@ -270,7 +286,8 @@ TEST_P(Commands, HistoryRecordsFoldersAndCounterChangesOldestFirst) {
     EXPECT_TRUE(lines[2].contains("counter of type 1, year 2026: 2 -> 10"));
     EXPECT_TRUE(lines[3].contains("folder IVA-1 created"));
     EXPECT_TRUE(lines[3].startsWith(QDate::currentDate().toString("yyyy-MM-dd")));
-    EXPECT_EQ(lines[3].contains(" by tolvenas"), GetParam() == Backend::PostgreSQL);
+    // The servers record who signed in; SQLite has no users.
+    EXPECT_EQ(lines[3].contains(" by tolvenas"), GetParam() != Backend::SQLite);
 
     EXPECT_TRUE(run(tools::runHistory, {"history", "--desde", "2999-01-01"})
                     .output.contains("nothing recorded since 2999-01-01"));
