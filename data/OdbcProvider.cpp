@@ -18,8 +18,15 @@ const QString kSource = QStringLiteral("Tolvenas.ODBC");
 
 class OdbcSession : public ServerSession<OdbcProvider> {
   public:
-    explicit OdbcSession(const ConnectionString& connection) : ServerSession(connection, kSource) {
+    OdbcSession(const ConnectionString& connection, int lockTimeoutMs)
+        : ServerSession(connection, kSource), lockTimeoutMs_(lockTimeoutMs) {
         open();
+    }
+
+    // A SQL Server connection serves one statement at a time: the rows are read at once, so
+    // that a record set still open leaves it free for the next statement.
+    std::unique_ptr<platform::ado::RowSource> query(const QString& sql) override {
+        return platform::ado::readAllRows(run(sql));
     }
 
     // SQL Server's errors for a duplicate key in a unique constraint (2627) or index (2601).
@@ -95,8 +102,7 @@ class OdbcSession : public ServerSession<OdbcProvider> {
                error.databaseText().contains(QStringLiteral("due to lock timeout"));
     }
 
-    // On SQL Server a statement waits for another session's lock as long as SQLite waits for a
-    // busy database, unless the session was given a lock timeout already (-1: none).
+    // Unless the session was given a lock timeout already (-1: none).
     void prepareConnection() override {
         if (database().driver()->dbmsType() != QSqlDriver::MSSqlServer) {
             return;
@@ -104,16 +110,19 @@ class OdbcSession : public ServerSession<OdbcProvider> {
         QSqlQuery query(database());
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("IF @@LOCK_TIMEOUT = -1 SET LOCK_TIMEOUT %1")
-                            .arg(kSqliteBusyTimeoutMs))) {
+                            .arg(lockTimeoutMs_))) {
             throw failure(query);
         }
     }
+
+  private:
+    int lockTimeoutMs_;
 };
 
 }  // namespace
 
 std::unique_ptr<platform::ado::Session> OdbcProvider::open(const ConnectionString& connection) {
-    return std::make_unique<OdbcSession>(connection);
+    return std::make_unique<OdbcSession>(connection, lockTimeoutMs_);
 }
 
 void OdbcProvider::setUp(QSqlDatabase& database, const ConnectionString& connection) {

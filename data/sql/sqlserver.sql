@@ -44,10 +44,10 @@ IF OBJECT_ID('CLIENTES') IS NULL
     );
 GO
 
--- Advances the counter of (@tiponro, @anio), creating it at 1. Each statement commits on its
--- own: the update holds its row lock to its end, so concurrent callers queue behind it. Two
--- callers that both find the counter missing both try to create it; the unique constraint lets
--- one through and the other advances the row that one created.
+-- Advances the counter of (@tiponro, @anio), creating it at 1, and reads it back in the same
+-- transaction: the update's row lock makes concurrent callers queue, and the value read is the
+-- one this caller wrote. Two callers that both find the counter missing both try to create it;
+-- the unique constraint lets one through and the other advances the row that one created.
 DECLARE @definicion nvarchar(max) = N'CREATE PROCEDURE generarContadorInterno
     @tiponro int,
     @anio int,
@@ -55,23 +55,30 @@ DECLARE @definicion nvarchar(max) = N'CREATE PROCEDURE generarContadorInterno
 AS
 BEGIN
     SET NOCOUNT ON;
-    DECLARE @avanzado TABLE (numero int);
-    UPDATE contador SET numero = numero + 1 OUTPUT inserted.numero INTO @avanzado
-        WHERE tiponro = @tiponro AND anio = @anio;
-    IF NOT EXISTS (SELECT * FROM @avanzado)
-    BEGIN
-        BEGIN TRY
-            INSERT INTO contador (numero, tiponro, anio) OUTPUT inserted.numero INTO @avanzado
-                VALUES (1, @tiponro, @anio);
-        END TRY
-        BEGIN CATCH
-            IF ERROR_NUMBER() NOT IN (2601, 2627)
-                THROW;
-            UPDATE contador SET numero = numero + 1 OUTPUT inserted.numero INTO @avanzado
-                WHERE tiponro = @tiponro AND anio = @anio;
-        END CATCH
-    END
-    SELECT @ultimonumero = numero FROM @avanzado;
+    BEGIN TRY
+        BEGIN TRANSACTION;
+        SET @ultimonumero = NULL;
+        UPDATE contador SET numero = numero + 1 WHERE tiponro = @tiponro AND anio = @anio;
+        SELECT @ultimonumero = numero FROM contador WHERE tiponro = @tiponro AND anio = @anio;
+        IF @ultimonumero IS NULL
+        BEGIN
+            BEGIN TRY
+                INSERT INTO contador (numero, tiponro, anio) VALUES (1, @tiponro, @anio);
+            END TRY
+            BEGIN CATCH
+                IF ERROR_NUMBER() NOT IN (2601, 2627)
+                    THROW;
+                UPDATE contador SET numero = numero + 1 WHERE tiponro = @tiponro AND anio = @anio;
+            END CATCH
+            SELECT @ultimonumero = numero FROM contador WHERE tiponro = @tiponro AND anio = @anio;
+        END
+        COMMIT TRANSACTION;
+    END TRY
+    BEGIN CATCH
+        IF @@TRANCOUNT > 0
+            ROLLBACK TRANSACTION;
+        THROW;
+    END CATCH
 END';
 DECLARE @actual nvarchar(max) = OBJECT_DEFINITION(OBJECT_ID(N'generarContadorInterno'));
 IF @actual IS NULL

@@ -40,6 +40,25 @@ QVariant QueryRows::value(int index) const {
     return query_.value(index);
 }
 
+std::unique_ptr<RowSource> readAllRows(QSqlQuery query) {
+    const QSqlRecord columns = query.record();
+    QStringList fields;
+    for (int i = 0; i < columns.count(); ++i) {
+        fields << columns.fieldName(i);
+    }
+    QVector<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(columns.count());
+        for (int i = 0; i < columns.count(); ++i) {
+            row << query.value(i);
+        }
+        rows << row;
+    }
+    query.finish();
+    return std::make_unique<MemoryRows>(std::move(fields), std::move(rows));
+}
+
 QtSqlSession::QtSqlSession(const QString& driver, QString source)
     : connectionName_(newConnectionName()),
       source_(std::move(source)),

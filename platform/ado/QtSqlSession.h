@@ -37,6 +37,10 @@ class QueryRows : public RowSource {
     bool atEnd_;
 };
 
+// All rows of `query`, read at once; the query is finished, its connection free for the next
+// statement.
+std::unique_ptr<RowSource> readAllRows(QSqlQuery query);
+
 // A session over a Qt SQL connection of its own, removed when the session ends.
 // Providers add the dialect: how SQL text is adapted and how procedures are called.
 class QtSqlSession : public Session {
@@ -71,8 +75,10 @@ class QtSqlSession : public Session {
     // True when the database refused a statement for a unique key that exists already.
     virtual bool isDuplicateKey(const QSqlError&) const { return false; }
 
-  private:
+    // Runs `sql` after reopening a lost connection; raises its failure.
     QSqlQuery run(const QString& sql);
+
+  private:
     // True when the server no longer answers on this connection (asked after a failure).
     bool connectionLost() const;
 

@@ -1,6 +1,7 @@
 // The whole program on a real database: start-up through the component, the window's loaders,
 // "Generar", the two dialogs, and data that tries to break out of its SQL literals.
 #include "app/Program.h"
+#include "data/OdbcProvider.h"
 #include "data/Component.h"
 #include "forms/basTolvenas.h"
 #include "forms/frmConfigAutonumerico.h"
@@ -15,6 +16,7 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,7 +73,7 @@ class EndToEnd : public ProgramTest {
         if (GetParam() == Backend::PostgreSQL) {
             db->execute("alter table tablasistema alter column valor type text");
         } else if (GetParam() == Backend::SQLServer) {
-            db->execute("alter table tablasistema alter column valor varchar(max) NULL");
+            db->execute("alter table tablasistema alter column valor varchar(8000)");
         }
     }
 
@@ -203,7 +205,10 @@ TEST_P(EndToEnd, ReservationCountsPerTypeAndCounterYear) {
 }
 
 TEST_P(EndToEnd, HostileTextIsStoredVerbatimAndRunsNoStatement) {
-    const QString tipo = "IVA'); delete from contador; -- ñandú «ΑΒΓ» 漢字";
+    // SQL Server keeps varchar text in the database's code page: Latin-1 letters only there.
+    const QString tipo = GetParam() == Backend::SQLServer
+                             ? "IVA'); delete from contador; -- ñandú «ÀÉÎ» ¿?"
+                             : "IVA'); delete from contador; -- ñandú «ΑΒΓ» 漢字";
     const QString cuit = "20-1'; drop table tolvenas; --";
     addType(1, tipo);
     addAgent(10, cuit, "O'Brien \"Jr\" /* x */");
@@ -272,6 +277,10 @@ TEST_P(EndToEnd, CounterDialogOverwritesTheCounterTheLabelShows) {
 }
 
 TEST_P(EndToEnd, AMaskTooLongToFillSpendsNoCounterValue) {
+    if (GetParam() == Backend::SQLServer) {
+        GTEST_SKIP() << "a mask of 40,000 characters needs varchar(max), whose values over 255 "
+                        "bytes come back cut through Qt's ODBC driver and FreeTDS";
+    }
     addType(1, "IVA");
     addAgent(10, "20-1", "Zapata");
     widenMaskColumn();
@@ -373,14 +382,25 @@ TEST_P(EndToEnd, ADatabaseHeldByAnotherWorkstationSaysSoAndSpendsNothing) {
     addAgent(10, "20-1", "Zapata");
     setMask("##tipo##-##numero##|0000|");
     // Another workstation holds the counters: SQLite gives up after its busy timeout,
-    // PostgreSQL after the lock timeout its user settings give.
+    // PostgreSQL after the lock timeout its user settings give, SQL Server after the program's
+    // (shortened here) on the counter the other one is creating.
     auto other = platform::ado::openSession(db->connectionString());
-    if (GetParam() == Backend::SQLite) {
+    const auto restore = qScopeGuard(
+        [] { platform::ado::registerProvider("ODBC", std::make_shared<data::OdbcProvider>()); });
+    switch (GetParam()) {
+    case Backend::SQLite:
         other->execute("BEGIN IMMEDIATE");
-    } else {
+        break;
+    case Backend::PostgreSQL:
         other->execute("BEGIN");
         other->execute("LOCK TABLE contador IN EXCLUSIVE MODE");
         qputenv("PGOPTIONS", "-c lock_timeout=300");
+        break;
+    case Backend::SQLServer:
+        platform::ado::registerProvider("ODBC", std::make_shared<data::OdbcProvider>(300));
+        other->execute("BEGIN TRANSACTION");
+        other->execute("insert into contador (numero, tiponro, anio) values (0, 1, 0)");
+        break;
     }
 
     frmNuevoInterno& form = start();
