@@ -9,21 +9,18 @@ namespace {
 
 using namespace platform::ado;
 
-// The ODBC path with its {call} and output parameter, through the PostgreSQL ODBC driver.
+// The ODBC path to a T-SQL server: the procedure's output, the same counter through another
+// connection, the handler's statements and a duplicate folder number.
 TEST(Odbc, CallsTheCounterProcedureWithAnOutputParameter) {
-    auto db = TestDatabase::create(Backend::PostgreSQL);
+    auto db = TestDatabase::create(Backend::SQLServer);
     if (!db) {
-        GTEST_SKIP() << "PostgreSQL is not available (see scripts/with-postgres)";
+        GTEST_SKIP() << "SQL Server is not available (see scripts/with-sqlserver)";
     }
-    const ConnectionString pg(db->connectionString());
-    const QString odbc =
-        QStringLiteral(
-            "Provider=ODBC;Driver={PostgreSQL Unicode};Servername=%1;Port=%2;Database=%3;"
-            "Username=%4")
-            .arg(pg.value("Host"), pg.value("Port"), pg.value("Database"), pg.value("User Id"));
+    const QString odbc = db->connectionString();
     EXPECT_EQ(reserveCounter(odbc, 4, 26), 1);
     EXPECT_EQ(reserveCounter(odbc, 4, 26), 2);
-    EXPECT_EQ(reserveCounter(db->connectionString(), 4, 26), 3);
+    EXPECT_EQ(reserveCounter(odbc, 4, 27), 1);
+    EXPECT_EQ(reserveCounter(odbc, 4, 26), 3);
 
     data::clManejo handler(odbc);
     handler.SQL("insert into tolvenas (Numero, clienteId, clienteCUIT) values ('A-1',5,'20-1')");
