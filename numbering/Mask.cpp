@@ -50,6 +50,13 @@ bool hasNumberSection(const QString& mask) {
     return opening >= 0 && mask.indexOf(QLatin1Char('|'), opening + kNumeroSection.size()) >= 0;
 }
 
+bool hasSecondNumberSection(const QString& mask) {
+    const qsizetype opening = mask.indexOf(kNumeroSection);
+    const qsizetype closing =
+        opening < 0 ? -1 : mask.indexOf(QLatin1Char('|'), opening + kNumeroSection.size());
+    return closing >= 0 && mask.indexOf(kNumeroSection, closing + 1) >= 0;
+}
+
 void requireNumberSection(const QString& mask) {
     if (hasNumberSection(mask)) {
         return;

@@ -30,6 +30,10 @@ struct NumberSection {
 // True when the mask has "##numero##|" and a closing pipe after it.
 bool hasNumberSection(const QString& mask);
 
+// True when a further "##numero##|" follows the number section: the composition cuts out only
+// the first section, so the others' pipes and patterns stay in the number.
+bool hasSecondNumberSection(const QString& mask);
+
 // Raises kMalformedMask unless the mask has its number section.
 void requireNumberSection(const QString& mask);
 

@@ -204,6 +204,36 @@ TEST_P(Commands, CheckFindsAMissingMaskAndAMaskWithoutNumber) {
     EXPECT_TRUE(missing.output.contains("no number mask is stored"));
 }
 
+// A mask with a second number section numbers as it always has; check says what it gives.
+TEST_P(Commands, CheckWarnsAboutASecondNumberSection) {
+    demo();
+    db->execute("update tablasistema set valor = '##tipo##-##numero##|000|-##numero##|00|'");
+    const Outcome check = run(tools::runCheck);
+    EXPECT_EQ(check.status, tools::kFoundProblems);
+    const QStringList problems = check.output.split('\n').filter(QRegularExpression("^PROBLEM: "));
+    ASSERT_EQ(problems.size(), 1) << check.output.toStdString();
+    EXPECT_TRUE(problems[0].contains("has more than one number section"))
+        << check.output.toStdString();
+    EXPECT_TRUE(problems[0].contains("-007-007|00|)")) << check.output.toStdString();
+
+    db->execute("update tablasistema set valor = '##tipo##-##numero##|000|-##numero##'");
+    EXPECT_EQ(run(tools::runCheck).status, tools::kAllWell);
+}
+
+// Of two ConnectionString lines for INTERNOS the last is used, and check says so.
+TEST_P(Commands, CheckNamesARepeatedConnectionString) {
+    demo();
+    tools::ConfiguredDatabase repeated = database();
+    repeated.connectionStringLines = 2;
+    QString output;
+    QTextStream out(&output);
+    EXPECT_EQ(tools::runCheck(repeated, out), tools::kFoundProblems);
+    EXPECT_TRUE(
+        output.contains("PROBLEM: the parameter file gives [INTERNOS] 2 ConnectionString "
+                        "lines and only the last one is used"))
+        << output.toStdString();
+}
+
 // Numbers "Generar" would refuse to store are found by check and told by preview in the
 // words "Generar" uses.
 TEST_P(Commands, CheckAndPreviewTellTheNumbersGenerarRefuses) {
