@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -56,6 +57,11 @@ int runCommandLine(const QStringList& commandLine, QTextStream& out, QTextStream
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A reader that went away (tolvenas-db history | head -1) fails the write, which ends the
+    // run with status 2 like any other lost output, instead of killing the process unannounced.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVENAS_VERSION));
     QTextStream out(stdout);

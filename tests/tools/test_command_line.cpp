@@ -156,6 +156,15 @@ TEST_F(WithDemoDatabase, EveryCommandFailsWhenItsOutputCannotBeWritten) {
     EXPECT_EQ(run({"counters"}, "exec \"$0\" \"$@\" >/dev/null").status, 0);
 }
 
+// A reader that goes away (tolvenas-db history | head -1) is lost output too: status 2, not
+// the end by SIGPIPE (141).
+TEST_F(WithDemoDatabase, AReaderThatGoesAwayIsStatus2) {
+    const Outcome r = run({"history"}, "set -o pipefail; \"$0\" \"$@\" | (exec 0<&-; sleep 1)");
+    EXPECT_EQ(r.status, 2) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("tolvenas-db: cannot write to standard output: "))
+        << r.err.toStdString();
+}
+
 TEST_F(WithDemoDatabase, ADatabaseTheUserCannotWriteIsNamedAsSuch) {
     using P = QFileDevice;
     constexpr auto kEveryone =
