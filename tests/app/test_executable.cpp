@@ -122,6 +122,44 @@ class Executable : public ::testing::Test {
     QString parameters;
 };
 
+// A display that cannot be reached is no display: status 3 with a line saying so, not an
+// abort and its core dump.
+TEST(ExecutableWithoutDisplay, ADisplayThatCannotBeOpenedIsStatus3) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Windows session always has its desktop";
+#endif
+    const struct {
+        const char* name;
+        const char* display;
+        const char* platform;
+    } cases[] = {
+        {"DISPLAY names no server", ":6999", nullptr},
+        {"xcb asked for without DISPLAY", nullptr, "xcb"},
+        {"DISPLAY unset", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(name);
+        }
+        if (c.display != nullptr) {
+            environment.insert("DISPLAY", c.display);
+        }
+        if (c.platform != nullptr) {
+            environment.insert("QT_QPA_PLATFORM", c.platform);
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(TOLVENAS_EXECUTABLE, {});
+        ASSERT_TRUE(program.waitForFinished(kWaitMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 3);
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        EXPECT_TRUE(error.contains("xvfb-run -a tolvenas")) << error.toStdString();
+    }
+}
+
 TEST_F(Executable, WritesTheNumberOfTheFolderItCreated) {
     QProcess program;
     generate(program, "exec \"$0\"");
