@@ -236,11 +236,23 @@ TEST_F(Executable, FromTheDesktopEntryTheNumberIsAlsoNotified) {
     EXPECT_EQ(bus.notifications().value(0).value(3).toString(),
               QStringLiteral("Tolvena IVA-0002 creada"));
 #ifdef CLIPBOARD_MANAGER
-    // Only the run from the desktop entry left its number with the manager.
+    // Only the run from the desktop entry left its number with the manager, and only with a
+    // manager does the notification say the number is on the clipboard.
+    EXPECT_EQ(bus.notifications().value(0).value(4).toString(),
+              QStringLiteral("El número está en el portapapeles."));
     manager.waitForReadyRead(5000);
     EXPECT_EQ(manager.readAll(), "IVA-0002\n");
     manager.kill();
     manager.waitForFinished(kWaitMs);
+
+    QProcess alone;
+    generate(alone, "exec \"$0\" --escritorio", environment);
+    ASSERT_TRUE(ended(alone)) << "the program did not end";
+    EXPECT_EQ(alone.readAllStandardOutput(), "IVA-0003\n");
+    ASSERT_EQ(bus.notifications().size(), 2);
+    EXPECT_EQ(bus.notifications()[1].value(3).toString(),
+              QStringLiteral("Tolvena IVA-0003 creada"));
+    EXPECT_EQ(bus.notifications()[1].value(4).toString(), QString());
 #endif
 }
 #endif
