@@ -7,12 +7,15 @@
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -156,6 +159,12 @@ const TextSearch& ComboSearch::entries() {
             }
             entries_.setEntries(std::move(texts));
         }
+        const QFontMetrics metrics(popup_->font());
+        widestEntry_ = 0;
+        for (qsizetype i = 0; i < entries_.size(); ++i) {
+            widestEntry_ =
+                std::max(widestEntry_, metrics.horizontalAdvance(entries_.text(i).toString()));
+        }
         entriesStale_ = false;
     }
     return entries_;
@@ -192,9 +201,21 @@ void ComboSearch::search(const QString& typed) {
         popup_->hide();
         return;
     }
-    completer_->complete(combo_.rect());
+    QRect under = combo_.rect();
+    under.setWidth(std::max(under.width(), popupWidth()));
+    // The completer moves a popup that would cross the screen's edge back inside it.
+    completer_->complete(under);
     // Nothing is highlighted until Up or Down moves into the list.
     popup_->selectionModel()->clear();
+}
+
+int ComboSearch::popupWidth() {
+    entries();
+    const QStyle& style = *popup_->style();
+    // The item's text margins on both sides, the list's frame and a vertical scroll bar.
+    const int margins = 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, popup_) + 1);
+    return widestEntry_ + margins + 2 * popup_->frameWidth() +
+           style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup_);
 }
 
 void ComboSearch::pick(const QModelIndex& match) {
