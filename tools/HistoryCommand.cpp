@@ -41,7 +41,9 @@ QString text(const QVariant& value) {
 
 int runHistory(const ConfiguredDatabase& database, const Arguments& arguments, QTextStream& out) {
     const QString desde = fromDate(arguments);
-    auto session = platform::ado::openSession(database.connectionString);
+    // Reading only: a database this user cannot write is read all the same.
+    auto session =
+        platform::ado::openSession(database.connectionString, platform::ado::Access::ReadOnly);
     // The statement holds no value: the rows before --desde are left out here.
     auto rows = session->query(
         QStringLiteral("select momento, evento, numero, tiponro, anio, anterior, nuevo, usuario "

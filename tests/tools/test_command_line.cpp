@@ -188,7 +188,14 @@ TEST_F(WithDemoDatabase, ADatabaseTheUserCannotWriteIsNamedAsSuch) {
         QFile::setPermissions(database(), c.file);
         QFile::setPermissions(dir.filePath("db"), c.folder);
         const Outcome r = run({"check"}, "exec \"$0\" \"$@\"", true);
+        // The commands that only read, read it all the same.
+        const Outcome counters = run({"counters"}, "exec \"$0\" \"$@\"", true);
+        const Outcome history = run({"history"}, "exec \"$0\" \"$@\"", true);
         QFile::setPermissions(dir.filePath("db"), kEveryone | kWritable);
+        EXPECT_EQ(counters.status, 0) << counters.err.toStdString();
+        EXPECT_TRUE(counters.out.contains("no counters stored yet")) << counters.out.toStdString();
+        EXPECT_EQ(history.status, 0) << history.err.toStdString();
+        EXPECT_TRUE(history.out.contains("nothing recorded")) << history.out.toStdString();
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.out.contains("No se puede escribir en la base de datos \"" + database() +
                                    "\": \"" + c.readOnly + "\" es de solo lectura"))
