@@ -16,6 +16,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -60,6 +62,27 @@ void fitForLongLists(QAbstractItemView* view) {
         list->setUniformItemSizes(true);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     }
+}
+
+// The entries measured for the popup's width: the longest ones. Measuring a text costs far more
+// than counting its characters, and a list holds tens of thousands of entries.
+constexpr qsizetype kMeasured = 256;
+
+// The width in pixels of the widest of the longest entries.
+int widestOf(const TextSearch& entries, const QFont& font) {
+    std::vector<std::pair<qsizetype, qsizetype>> longest;  // length, index
+    longest.reserve(static_cast<std::size_t>(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        longest.emplace_back(entries.text(i).size(), i);
+    }
+    const auto measured = longest.begin() + std::min<qsizetype>(kMeasured, entries.size());
+    std::nth_element(longest.begin(), measured, longest.end(), std::greater<>());
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (auto it = longest.begin(); it != measured; ++it) {
+        widest = std::max(widest, metrics.horizontalAdvance(entries.text(it->second).toString()));
+    }
+    return widest;
 }
 
 }  // namespace
@@ -159,12 +182,7 @@ const TextSearch& ComboSearch::entries() {
             }
             entries_.setEntries(std::move(texts));
         }
-        const QFontMetrics metrics(popup_->font());
-        widestEntry_ = 0;
-        for (qsizetype i = 0; i < entries_.size(); ++i) {
-            widestEntry_ =
-                std::max(widestEntry_, metrics.horizontalAdvance(entries_.text(i).toString()));
-        }
+        widestEntry_ = widestOf(entries_, popup_->font());
         entriesStale_ = false;
     }
     return entries_;
