@@ -6,6 +6,7 @@
 #include "tools/ExitStatus.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QTextStream>
 
 #include <cerrno>
@@ -22,9 +23,12 @@ int withOutputWritten(int status, QTextStream& out, QTextStream& err) {
     if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout)) {
         return status;
     }
+    // errno may have been reset since the write that failed; the stream's file kept its error.
     const int cause = errno;
-    err << "tolvenas-db: cannot write to standard output: "
-        << QString::fromLocal8Bit(std::strerror(cause)) << "\n";
+    const QString reason = cause != 0                ? QString::fromLocal8Bit(std::strerror(cause))
+                           : out.device() != nullptr ? out.device()->errorString()
+                                                     : QStringLiteral("write error");
+    err << "tolvenas-db: cannot write to standard output: " << reason << "\n";
     return tools::kFailed;
 }
 

@@ -163,6 +163,7 @@ TEST_F(WithDemoDatabase, AReaderThatGoesAwayIsStatus2) {
     EXPECT_EQ(r.status, 2) << r.err.toStdString();
     EXPECT_TRUE(r.err.startsWith("tolvenas-db: cannot write to standard output: "))
         << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("Success")) << r.err.toStdString();
 }
 
 TEST_F(WithDemoDatabase, ADatabaseTheUserCannotWriteIsNamedAsSuch) {
