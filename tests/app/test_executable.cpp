@@ -6,9 +6,11 @@
 #include "support/NotificationBus.h"
 #endif
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,18 @@ TEST_F(Executable, ANumberThatCannotBeWrittenEndsWithStatus4AndSaysWhichFolder) 
 }
 
 #ifdef TOLVENAS_NOTIFICATIONS
+// How many notifications the service has recorded once `expected` have arrived, or after a
+// few seconds: the program does not wait for the service's answer, so a notification sent just
+// before its end may reach the service after it.
+qsizetype notificationsOnceArrived(const NotificationBus& bus, qsizetype expected) {
+    QElapsedTimer waited;
+    waited.start();
+    while (bus.notifications().size() < expected && waited.elapsed() < 10000) {
+        QThread::msleep(50);
+    }
+    return bus.notifications().size();
+}
+
 // Started from the desktop entry, the run also notifies the number; started any other way, it
 // does not.
 TEST_F(Executable, FromTheDesktopEntryTheNumberIsAlsoNotified) {
@@ -231,7 +245,7 @@ TEST_F(Executable, FromTheDesktopEntryTheNumberIsAlsoNotified) {
         ASSERT_TRUE(ended(program)) << "the program did not end";
         EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
         EXPECT_EQ(program.readAllStandardOutput(), QByteArray(run.number) + "\n");
-        ASSERT_EQ(bus.notifications().size(), run.notifications);
+        ASSERT_EQ(notificationsOnceArrived(bus, run.notifications), run.notifications);
     }
     EXPECT_EQ(bus.notifications().value(0).value(3).toString(),
               QStringLiteral("Tolvena IVA-0002 creada"));
@@ -249,7 +263,7 @@ TEST_F(Executable, FromTheDesktopEntryTheNumberIsAlsoNotified) {
     generate(alone, "exec \"$0\" --escritorio", environment);
     ASSERT_TRUE(ended(alone)) << "the program did not end";
     EXPECT_EQ(alone.readAllStandardOutput(), "IVA-0003\n");
-    ASSERT_EQ(bus.notifications().size(), 2);
+    ASSERT_EQ(notificationsOnceArrived(bus, 2), 2);
     EXPECT_EQ(bus.notifications()[1].value(3).toString(),
               QStringLiteral("Tolvena IVA-0003 creada"));
     EXPECT_EQ(bus.notifications()[1].value(4).toString(), QString());
