@@ -1,12 +1,17 @@
 #include "app/DesktopAnnouncement.h"
 
+#include "app/ClipboardKeeper.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
 #ifdef TOLVENAS_DBUS
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 #endif
 
@@ -17,12 +22,13 @@ namespace {
 #ifdef TOLVENAS_DBUS
 const QString kTitulo = QStringLiteral("Tolvena %1 creada");
 const QString kCuerpo = QStringLiteral("El número está en el portapapeles.");
-// A notification service that does not answer by then does not hold up the end of the run.
-constexpr int kNotifyTimeoutMs = 3000;
+// How long the end of the run waits for the service's answer. The clipboard is served while it
+// waits, and a service that has not answered by then is not waited for.
+constexpr int kNotifyWaitMs = 500;
 
 // Through the freedesktop notification service on the session bus; a missing bus or service
-// leaves nothing to do.
-void notify(const QString& numero) {
+// leaves nothing to do. The body says the number is on the clipboard only when it stays there.
+void notify(const QString& numero, bool onTheClipboard) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return;
@@ -34,8 +40,14 @@ void notify(const QString& numero) {
     // Application, notification it replaces (none), icon, summary, body, actions, hints, and
     // how long it shows (the server decides).
     call << QStringLiteral("Tolvenas") << 0U << QStringLiteral("tolvenas") << kTitulo.arg(numero)
-         << kCuerpo << QStringList() << QVariantMap() << -1;
-    bus.call(call, QDBus::Block, kNotifyTimeoutMs);
+         << (onTheClipboard ? kCuerpo : QString()) << QStringList() << QVariantMap() << -1;
+    QDBusPendingCallWatcher answer(bus.asyncCall(call));
+    QEventLoop waiting;
+    QObject::connect(&answer, &QDBusPendingCallWatcher::finished, &waiting, &QEventLoop::quit);
+    QTimer::singleShot(kNotifyWaitMs, &waiting, &QEventLoop::quit);
+    if (!answer.isFinished()) {
+        waiting.exec();
+    }
 }
 #endif
 
@@ -44,7 +56,7 @@ void notify(const QString& numero) {
 void announceOnDesktop(const QString& numero) {
     QGuiApplication::clipboard()->setText(numero);
 #ifdef TOLVENAS_DBUS
-    notify(numero);
+    notify(numero, clipboardOutlivesTheRun());
 #endif
 }
 

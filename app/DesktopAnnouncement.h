@@ -10,7 +10,9 @@ inline const QString kDesktopOption = QStringLiteral("--escritorio");
 
 // Tells the person who pressed "Generar" the number of the folder just created: the number on
 // the clipboard (the desktop's clipboard manager keeps it when the program ends) and a desktop
-// notification "Tolvena <number> creada". Without a notification service, the clipboard alone.
+// notification "Tolvena <number> creada", which says the number is on the clipboard only where
+// a clipboard manager will keep it. Without a notification service, the clipboard alone; a
+// service that does not answer holds up the end of the run for half a second at most.
 void announceOnDesktop(const QString& numero);
 
 }  // namespace program

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace data {
@@ -52,10 +53,19 @@ QString restrictCommand(ParameterScope scope, const QString& path) {
 }  // namespace
 
 ParameterFile ParameterFile::read(const QString& path, ParameterScope scope) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const QFileInfo info(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // The reason in the office's words: the system's own is English.
+    const QString unreadable = !info.exists() ? QStringLiteral("no existe.")
+                               : info.isDir() ? QStringLiteral("es una carpeta, no un archivo.")
+                               : !info.isReadable()
+                                   ? QStringLiteral("este usuario no tiene permiso para leerlo.")
+                               : !file.open(QIODevice::ReadOnly) ? file.errorString()
+                                                                 : QString();
+    if (!unreadable.isEmpty()) {
         throw componentError(QStringLiteral("No se puede leer el archivo de parámetros %1: %2")
-                                 .arg(QDir::toNativeSeparators(path), file.errorString()));
+                                 .arg(shown, unreadable));
     }
 #ifndef Q_OS_WIN
     // Whoever can write the file chooses the database of every workstation that reads it.
@@ -64,10 +74,20 @@ ParameterFile ParameterFile::read(const QString& path, ParameterScope scope) {
             QStringLiteral("Otros usuarios pueden modificar el archivo de parámetros %1 y con "
                            "él elegir la base de datos de este puesto. Quite esos permisos con: "
                            "chmod go-w %1")
-                .arg(QDir::toNativeSeparators(path)));
+                .arg(shown));
     }
 #endif
-    ParameterFile parameters = parse(decodeText(file.readAll(), path));
+    // Read no further than the limit: a device or pipe tells no size beforehand.
+    const QByteArray bytes = file.read(kLargestFile + 1);
+    if (bytes.size() > kLargestFile) {
+        throw componentError(
+            QStringLiteral("El archivo de parámetros %1 es demasiado grande (más de %2 KB) para "
+                           "ser un archivo de parámetros, que ocupa unos pocos cientos de bytes: "
+                           "revise que sea el archivo correcto.")
+                .arg(shown)
+                .arg(kLargestFile / 1024));
+    }
+    ParameterFile parameters = parse(decodeText(bytes, path));
     // Like libpq with its password file: a password others can read is refused.
     if ((accessOf(path) & tooOpen(scope)) && parameters.holdsPassword()) {
         throw componentError(
@@ -99,14 +119,19 @@ ParameterFile ParameterFile::parse(const QString& text) {
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) {
             continue;
         }
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            section = line.mid(1, line.size() - 2).trimmed().toUpper();
-            continue;
+        if (line.startsWith(u'[')) {
+            const qsizetype close = line.indexOf(u']');
+            const QString rest = close < 0 ? QString() : line.mid(close + 1).trimmed();
+            if (close > 0 && (rest.isEmpty() || rest.startsWith(u';') || rest.startsWith(u'#'))) {
+                section = line.mid(1, close - 1).trimmed().toUpper();
+                continue;
+            }
         }
         const qsizetype eq = line.indexOf(u'=');
         if (eq > 0 && line.left(eq).trimmed().compare(QStringLiteral("ConnectionString"),
                                                       Qt::CaseInsensitive) == 0) {
             parameters.connectionStrings_.insert(section, line.mid(eq + 1).trimmed());
+            ++parameters.lines_[section];
         }
     }
     return parameters;
@@ -114,6 +139,10 @@ ParameterFile ParameterFile::parse(const QString& text) {
 
 QString ParameterFile::connectionString(const QString& entity) const {
     return connectionStrings_.value(entity.toUpper());
+}
+
+int ParameterFile::connectionStringLines(const QString& entity) const {
+    return lines_.value(entity.toUpper());
 }
 
 }  // namespace data

@@ -1,6 +1,7 @@
 #include "data/SqliteProvider.h"
 
 #include "data/Errors.h"
+#include "data/NetworkShare.h"
 #include "data/ThreePartNames.h"
 #include "platform/ado/Command.h"
 #include "platform/ado/QtSqlSession.h"
@@ -64,6 +65,9 @@ void createFile(const QString& path) {
     if (path.isEmpty() || QFile::exists(path)) {
         return;
     }
+    if (onNetworkShare(QFileInfo(path).absolutePath())) {
+        throw componentError(networkShareRefusal(path));
+    }
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QString name = QStringLiteral("tolvenas-create");
     {
@@ -80,13 +84,20 @@ void createFile(const QString& path) {
 
 class SqliteSession : public platform::ado::QtSqlSession {
   public:
-    explicit SqliteSession(const ConnectionString& connection)
+    SqliteSession(const ConnectionString& connection, platform::ado::Access access)
         : QtSqlSession(SqliteProvider::driver, kSource) {
         const QString path = connection.value(QStringLiteral("Data Source"));
+        requireLocal(path);
         requireFile(path);
-        requireWritable(path);
+        if (access == platform::ado::Access::ReadOnly) {
+            SqliteProvider::setUp(database(), connection);
+            database().setConnectOptions(database().connectOptions() +
+                                         QStringLiteral(";QSQLITE_OPEN_READONLY"));
+        } else {
+            requireWritable(path);
+            SqliteProvider::setUp(database(), connection);
+        }
         file_ = QFileInfo(path).canonicalFilePath();
-        SqliteProvider::setUp(database(), connection);
         open();
         const auto attached = connection.attachments();
         for (auto it = attached.constBegin(); it != attached.constEnd(); ++it) {
@@ -180,6 +191,12 @@ class SqliteSession : public platform::ado::QtSqlSession {
         }
     }
 
+    void requireLocal(const QString& path) const {
+        if (onNetworkShare(path)) {
+            throw failure(networkShareRefusal(path));
+        }
+    }
+
     void requireAlias(const QString& alias) const {
         static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
         if (!identifier.match(alias).hasMatch()) {
@@ -239,7 +256,12 @@ class SqliteSession : public platform::ado::QtSqlSession {
 }  // namespace
 
 std::unique_ptr<platform::ado::Session> SqliteProvider::open(const ConnectionString& connection) {
-    return std::make_unique<SqliteSession>(connection);
+    return std::make_unique<SqliteSession>(connection, platform::ado::Access::ReadWrite);
+}
+
+std::unique_ptr<platform::ado::Session> SqliteProvider::openForReading(
+    const ConnectionString& connection) {
+    return std::make_unique<SqliteSession>(connection, platform::ado::Access::ReadOnly);
 }
 
 void SqliteProvider::createFiles(const ConnectionString& connection) {

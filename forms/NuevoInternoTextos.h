@@ -10,5 +10,6 @@ namespace nuevoInterno {
 
 inline const QString kSeleccioneTipo = QStringLiteral("Debe seleccionar un TIPO de operación");
 inline const QString kAnioNoValido = QStringLiteral("Debe ingresar un año valido");
+inline const QString kMesNoValido = QStringLiteral("Debe ingresar un mes valido (1 a 12)");
 
 }  // namespace nuevoInterno

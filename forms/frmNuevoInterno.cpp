@@ -1,6 +1,7 @@
 // The new-folder window's events: activation, type changes, the two dialogs and "Cancelar".
 #include "forms/frmNuevoInterno.h"
 
+#include "forms/NuevoInternoRevision.h"
 #include "forms/NuevoInternoTextos.h"
 #include "forms/frmConfigAutonumerico.h"
 #include "forms/frmSetContador.h"
@@ -141,12 +142,24 @@ void frmNuevoInterno::cmdMascara_Click() {
 void frmNuevoInterno::cmdSet_Click() {
     platform::handleSteps(
         [this](int&) {
+            if (!tiposUtilizables()) {
+                return;
+            }
             if (cboTipoID->count() > 0 && cboTipo->currentIndex() == -1) {
                 platform::MsgBox(nuevoInterno::kSeleccioneTipo, platform::MsgIcon::Exclamation);
                 return;
             }
             if (!platform::isNumeric(txtAnio->text())) {
                 platform::MsgBox(nuevoInterno::kAnioNoValido, platform::MsgIcon::Exclamation);
+                return;
+            }
+            // No counter "Generar" would refuse to use.
+            if (nuevoInterno::mesFueraDeRango(txtMes->text())) {
+                platform::MsgBox(nuevoInterno::kMesNoValido, platform::MsgIcon::Exclamation);
+                return;
+            }
+            if (const auto rechazo = nuevoInterno::rechazoDelAnio(txtAnio->text())) {
+                platform::MsgBox(*rechazo, platform::MsgIcon::Exclamation);
                 return;
             }
             auto& dialogo = platform::Instances::get<frmSetContador>();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 // The new-folder window: the user picks a type, a year, a month and a client, and "Generar"
 // creates the folder with its next number.
@@ -47,6 +48,12 @@ class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public Nuevo
   private:
     // Loading of the lists and the counter, run by the first activation and the type events.
     void CargaDatosFormulario();
+    // Empties and reads the type lists, after `antes` has run; a failure is shown.
+    void leerTipos(const std::function<void()>& antes);
+    // False when the type lists could not be read and reading them again fails too: an empty
+    // list that failed to load is no database without types, and no folder or counter may be
+    // made from it. A list read again leaves no type chosen.
+    bool tiposUtilizables();
     void controladorCargarClientes();
     void CargarContador();
 
@@ -58,6 +65,8 @@ class frmNuevoInterno : public platform::ActivatingWindow<QDialog>, public Nuevo
     void refrescarContador();
 
     bool cargado = false;
+    // The last reading of the type lists failed.
+    bool tiposFallaron = false;
     QString numeroInterno;
     // Keys pressed while the type list had the focus, not yet released.
     QSet<int> teclasEnTipo;

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QSignalBlocker>
 
+#include <functional>
 #include <optional>
 
 using platform::Error;
@@ -48,15 +49,21 @@ void appendEntries(QComboBox& combo, TextList entries) {
 }  // namespace
 
 void frmNuevoInterno::CargaDatosFormulario() {
+    leerTipos([this] {
+        const QDate today = QDate::currentDate();
+        txtAnio->setText(platform::formatDate(today, QStringLiteral("YY")));
+        txtMes->setText(platform::formatDate(today, QStringLiteral("MM")));
+    });
+}
+
+void frmNuevoInterno::leerTipos(const std::function<void()>& antes) {
     TextList numeros;
     TextList descripciones;
     // A failure is shown after the entries read before it are listed.
     std::optional<Error> failure;
     platform::handleSteps(
         [&](int&) {
-            const QDate today = QDate::currentDate();
-            txtAnio->setText(platform::formatDate(today, QStringLiteral("YY")));
-            txtMes->setText(platform::formatDate(today, QStringLiteral("MM")));
+            antes();
 
             emptyList(*cboTipo);
             emptyList(*cboTipoID);
@@ -66,10 +73,18 @@ void frmNuevoInterno::CargaDatosFormulario() {
         [&failure](const Error& error, int) { failure = error; });
     appendEntries(*cboTipoID, std::move(numeros));
     appendEntries(*cboTipo, std::move(descripciones));
+    tiposFallaron = failure.has_value();
     if (failure) {
         platform::MsgBox(failure->description() + QStringLiteral("\r\n\r\n") + failure->source(),
                          platform::MsgIcon::None);
     }
+}
+
+bool frmNuevoInterno::tiposUtilizables() {
+    if (tiposFallaron && cboTipoID->count() == 0) {
+        leerTipos([] {});
+    }
+    return !(tiposFallaron && cboTipoID->count() == 0);
 }
 
 void frmNuevoInterno::controladorCargarClientes() {

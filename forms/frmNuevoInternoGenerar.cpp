@@ -1,10 +1,9 @@
 // "Generar": checks the user's choices, composes the folder number and inserts the folder.
 #include "forms/frmNuevoInterno.h"
 
+#include "forms/NuevoInternoRevision.h"
 #include "forms/NuevoInternoTextos.h"
 #include "forms/basTolvenas.h"
-#include "numbering/Composicion.h"
-#include "numbering/MascaraInterno.h"
 #include "numbering/Tolvena.h"
 #include "platform/ado/ErrorNumbers.h"
 #include "platform/core/Conversions.h"
@@ -23,21 +22,6 @@ namespace {
 // included): the tests compare them exactly.
 const QString kSeleccioneCliente = QStringLiteral("debe seleccionar un cliente");
 const QString kTolvenaRepetida = QStringLiteral("Ya existe una tolvena con el número %1.");
-const QString kMesNoValido = QStringLiteral("Debe ingresar un mes valido (1 a 12)");
-
-// A month typed as a number outside 1 to 12; text that is no number is left to the composition.
-bool mesFueraDeRango(const QString& texto) {
-    if (!platform::isNumeric(texto)) {
-        return false;
-    }
-    const double mes = platform::toDouble(texto);
-    return mes < 1 || mes > 12;
-}
-
-bool esAnioCorto(const QString& texto) {
-    const double anio = platform::toDouble(texto);
-    return anio >= 0 && anio <= 99;
-}
 
 void warn(const QString& text) {
     platform::MsgBox(text, platform::MsgIcon::Exclamation);
@@ -60,6 +44,9 @@ void frmNuevoInterno::controladorGenerarInterno() {
     platform::withSteps(
         [this](int& step) {
             step = 20;
+            if (!tiposUtilizables()) {
+                return;
+            }
             if (cboTipoID->count() > 0) {
                 step = 30;
                 if (cboTipo->currentIndex() == -1) {
@@ -77,9 +64,9 @@ void frmNuevoInterno::controladorGenerarInterno() {
                 return;
             }
             step = 110;
-            if (mesFueraDeRango(txtMes->text())) {
+            if (nuevoInterno::mesFueraDeRango(txtMes->text())) {
                 step = 120;
-                warn(kMesNoValido);
+                warn(nuevoInterno::kMesNoValido);
                 return;
             }
             step = 130;
@@ -89,9 +76,9 @@ void frmNuevoInterno::controladorGenerarInterno() {
                 return;
             }
             step = 150;
-            if (!esAnioCorto(txtAnio->text()) && mascara::pideAnioCorto(basTolvenas::manejo)) {
+            if (const auto rechazo = nuevoInterno::rechazoDelAnio(txtAnio->text())) {
                 step = 160;
-                warn(numbering::kAnioLargoNoValidoTexto);
+                warn(*rechazo);
                 return;
             }
             step = 170;

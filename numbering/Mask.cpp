@@ -50,6 +50,13 @@ bool hasNumberSection(const QString& mask) {
     return opening >= 0 && mask.indexOf(QLatin1Char('|'), opening + kNumeroSection.size()) >= 0;
 }
 
+bool hasSecondNumberSection(const QString& mask) {
+    const qsizetype opening = mask.indexOf(kNumeroSection);
+    const qsizetype closing =
+        opening < 0 ? -1 : mask.indexOf(QLatin1Char('|'), opening + kNumeroSection.size());
+    return closing >= 0 && mask.indexOf(kNumeroSection, closing + 1) >= 0;
+}
+
 void requireNumberSection(const QString& mask) {
     if (hasNumberSection(mask)) {
         return;
@@ -101,6 +108,39 @@ std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t mo
 std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month) {
     int step = 0;
     return counterYear(mask, year, month, step);
+}
+
+QList<YearMonth> yearsAndMonthsOf(const QString& mask, std::int32_t wanted) {
+    QList<std::int32_t> years;
+    if (mask.contains(kAnioLargo)) {
+        for (std::int32_t year = 0; year <= 99; ++year) {
+            years.append(year);
+        }
+    } else if (mask.contains(kAnio)) {
+        // The year alone, or the year's digits before the month's one or two.
+        years = {wanted, wanted / 10, wanted / 100, 0};
+    } else {
+        years = {0};
+    }
+    const std::int16_t lastMonth = mask.contains(kMes) ? 12 : 1;
+    QList<YearMonth> found;
+    for (const std::int32_t year : years) {
+        if (year < 0 || year > std::numeric_limits<std::int16_t>::max()) {
+            continue;
+        }
+        for (std::int16_t month = 1; month <= lastMonth; ++month) {
+            const YearMonth candidate{static_cast<std::int16_t>(year), month};
+            try {
+                if (counterYear(mask, candidate.year, month) == wanted &&
+                    !found.contains(candidate)) {
+                    found.append(candidate);
+                }
+            } catch (const platform::Error&) {
+                // A year and month whose counter year cannot be formed number nothing.
+            }
+        }
+    }
+    return found;
 }
 
 QString fillMask(const QString& mask, std::int16_t year, std::int16_t month, const QString& tipo,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +31,10 @@ struct NumberSection {
 // True when the mask has "##numero##|" and a closing pipe after it.
 bool hasNumberSection(const QString& mask);
 
+// True when a further "##numero##|" follows the number section: the composition cuts out only
+// the first section, so the others' pipes and patterns stay in the number.
+bool hasSecondNumberSection(const QString& mask);
+
 // Raises kMalformedMask unless the mask has its number section.
 void requireNumberSection(const QString& mask);
 
@@ -43,6 +48,19 @@ bool isShortYear(std::int16_t year);
 std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month, int& step);
 // The same for a caller that is no step of the composition and reports its own step.
 std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month);
+
+// A year and month as typed in the window.
+struct YearMonth {
+    std::int16_t year = 0;
+    std::int16_t month = 1;
+    bool operator==(const YearMonth&) const = default;
+};
+
+// The years and months "Generar" accepts (a year of 0 to 99 under ##aniolargo##, a month of 1
+// to 12) whose counter year under `mask` is `wanted`: usually one; two where the year and
+// month texts join alike (year 1, month 11 and year 11, month 1); none for a counter year
+// "Generar" never forms. Where the mask holds no year or no month, they are 0 and 1.
+QList<YearMonth> yearsAndMonthsOf(const QString& mask, std::int32_t wanted);
 
 // The folder number: the mask with its number section cut out and its placeholders filled
 // (steps 320 to 450 of the composition). Overflow (6) when a position in the mask goes beyond

@@ -55,6 +55,8 @@ QString usageText() {
         "  counters             every stored counter\n"
         "  history [--desde AAAA-MM-DD]\n"
         "                       folders created and counter changes, oldest first\n"
+        "  skipped [--desde AAAA-MM-DD] [--hasta AAAA-MM-DD]\n"
+        "                       each number reserved in the period and never stored\n"
         "  --help, --version\n"
         "\n"
         "exit status: 0 all is well, 1 found something to fix, 2 could not do its job,\n"

@@ -144,6 +144,19 @@ void checkMask(const numbering::Manejo& manejo, Session& session, const QList<li
                                     "with \"Mascara\" in the program")
                          .arg(*mask));
     }
+    if (numbering::hasSecondNumberSection(*mask)) {
+        const QDate today = QDate::currentDate();
+        int step = 0;
+        const QString sample =
+            numbering::fillMask(*mask, static_cast<std::int16_t>(today.year() % 100),
+                                static_cast<std::int16_t>(today.month()),
+                                types.isEmpty() ? QString() : types.first().descripcion, 7, step);
+        findings.add(QStringLiteral("the mask %1 has more than one number section: only the "
+                                    "first gives the counter its format and the others stay in "
+                                    "the number with their pipes (counter 7: %2); keep one "
+                                    "##numero##|...| and write the others as ##numero##")
+                         .arg(*mask, sample));
+    }
     checkNumbers(*mask, types, findings);
     if (!mask->contains(numbering::kTipo) && types.size() >= 2) {
         findings.add(QStringLiteral("the mask %1 has no ##tipo## while %2 types exist: their "
@@ -222,6 +235,12 @@ void checkClients(const numbering::Manejo& manejo, Findings& findings) {
 int runCheck(const ConfiguredDatabase& database, QTextStream& out) {
     out << "parameter file: " << database.origin() << "\n";
     out << "provider: " << database.provider << "\n";
+    Findings findings(out);
+    if (database.connectionStringLines > 1) {
+        findings.add(QStringLiteral("the parameter file gives [INTERNOS] %1 ConnectionString "
+                                    "lines and only the last one is used: delete the others")
+                         .arg(database.connectionStringLines));
+    }
     std::unique_ptr<Session> session;
     try {
         session = platform::ado::openSession(database.connectionString);
@@ -231,7 +250,6 @@ int runCheck(const ConfiguredDatabase& database, QTextStream& out) {
         return kFailed;
     }
     out << "database: answers\n";
-    Findings findings(out);
     const bool tablesComplete = checkTables(*session, findings);
     checkProcedure(database, *session, findings);
     if (tablesComplete) {

@@ -20,6 +20,9 @@ const QList<Command>& commands() {
          runPreview},
         {QStringLiteral("counters"), {}, withoutOptions<runCounters>},
         {QStringLiteral("history"), {QStringLiteral("--desde")}, runHistory},
+        {QStringLiteral("skipped"),
+         {QStringLiteral("--desde"), QStringLiteral("--hasta")},
+         runSkipped},
     };
     return table;
 }

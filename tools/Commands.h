@@ -16,6 +16,7 @@ int runCheck(const ConfiguredDatabase& database, QTextStream& out);
 int runPreview(const ConfiguredDatabase& database, const Arguments& arguments, QTextStream& out);
 int runCounters(const ConfiguredDatabase& database, QTextStream& out);
 int runHistory(const ConfiguredDatabase& database, const Arguments& arguments, QTextStream& out);
+int runSkipped(const ConfiguredDatabase& database, const Arguments& arguments, QTextStream& out);
 
 // One row of the table of commands: its name, the options it takes (each takes a value) and
 // what runs it.

@@ -13,8 +13,10 @@ ConfiguredDatabase ConfiguredDatabase::locate() {
     ConfiguredDatabase database;
     if (const auto location = data::locateParameterFile()) {
         database.parameterFile = location->path;
-        database.connectionString = data::ParameterFile::read(location->path, location->scope)
-                                        .connectionString(QStringLiteral("INTERNOS"));
+        const auto parameters = data::ParameterFile::read(location->path, location->scope);
+        database.connectionString = parameters.connectionString(QStringLiteral("INTERNOS"));
+        database.connectionStringLines =
+            parameters.connectionStringLines(QStringLiteral("INTERNOS"));
         if (database.connectionString.isEmpty()) {
             throw data::componentError(
                 QStringLiteral("No hay conexión configurada para la entidad \"INTERNOS\" en %1.")

@@ -14,6 +14,9 @@ struct ConfiguredDatabase {
     QString connectionString;
     QString parameterFile;  // empty for the embedded default
     QString provider;
+    // The ConnectionString lines of [INTERNOS] in the parameter file: of several, the last
+    // is used.
+    int connectionStringLines = 0;
 
     // Raises when the parameter file cannot be read or names no INTERNOS connection.
     static ConfiguredDatabase locate();

@@ -8,7 +8,9 @@
 namespace tools {
 
 int runCounters(const ConfiguredDatabase& database, QTextStream& out) {
-    auto session = platform::ado::openSession(database.connectionString);
+    // Reading only: a database this user cannot write is read all the same.
+    auto session =
+        platform::ado::openSession(database.connectionString, platform::ado::Access::ReadOnly);
     auto rows = session->query(QStringLiteral(
         "select c.tiponro, t.descripcion, c.anio, c.numero from contador c "
         "left join contadortipo t on t.tiponro = c.tiponro order by c.tiponro, c.anio"));

@@ -4,34 +4,12 @@
 #include "platform/core/Conversions.h"
 #include "tools/Commands.h"
 #include "tools/ExitStatus.h"
+#include "tools/HistoryDates.h"
 #include "tools/Printable.h"
-
-#include <QDate>
-#include <QDateTime>
 
 namespace tools {
 
 namespace {
-
-// The --desde date as AAAA-MM-DD; empty when not given.
-QString fromDate(const Arguments& arguments) {
-    const QString text = arguments.options.value(QStringLiteral("--desde"));
-    if (text.isEmpty()) {
-        return {};
-    }
-    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid()) {
-        throw UsageError(QStringLiteral("--desde takes a date as AAAA-MM-DD"));
-    }
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-QString moment(const QVariant& value) {
-    if (value.typeId() == QMetaType::QDateTime) {
-        return value.toDateTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    return platform::concatText(value);
-}
 
 QString text(const QVariant& value) {
     return printable(platform::concatText(value));
@@ -40,16 +18,18 @@ QString text(const QVariant& value) {
 }  // namespace
 
 int runHistory(const ConfiguredDatabase& database, const Arguments& arguments, QTextStream& out) {
-    const QString desde = fromDate(arguments);
-    auto session = platform::ado::openSession(database.connectionString);
+    const Period period = Period::of(arguments);
+    // Reading only: a database this user cannot write is read all the same.
+    auto session =
+        platform::ado::openSession(database.connectionString, platform::ado::Access::ReadOnly);
     // The statement holds no value: the rows before --desde are left out here.
     auto rows = session->query(
         QStringLiteral("select momento, evento, numero, tiponro, anio, anterior, nuevo, usuario "
                        "from historial order by id"));
     bool any = false;
     for (; !rows->atEnd(); rows->next()) {
-        const QString when = moment(rows->value(0));
-        if (when < desde) {
+        const QString when = historyMoment(rows->value(0));
+        if (!period.contains(when)) {
             continue;
         }
         any = true;
@@ -69,7 +49,7 @@ int runHistory(const ConfiguredDatabase& database, const Arguments& arguments, Q
         out << "\n";
     }
     if (!any) {
-        out << "nothing recorded" << (desde.isEmpty() ? QString() : " since " + desde) << "\n";
+        out << "nothing recorded" << period.description() << "\n";
     }
     return kAllWell;
 }

@@ -6,9 +6,11 @@
 #include "tools/ExitStatus.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QTextStream>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -21,9 +23,12 @@ int withOutputWritten(int status, QTextStream& out, QTextStream& err) {
     if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout)) {
         return status;
     }
+    // errno may have been reset since the write that failed; the stream's file kept its error.
     const int cause = errno;
-    err << "tolvenas-db: cannot write to standard output: "
-        << QString::fromLocal8Bit(std::strerror(cause)) << "\n";
+    const QString reason = cause != 0                ? QString::fromLocal8Bit(std::strerror(cause))
+                           : out.device() != nullptr ? out.device()->errorString()
+                                                     : QStringLiteral("write error");
+    err << "tolvenas-db: cannot write to standard output: " << reason << "\n";
     return tools::kFailed;
 }
 
@@ -56,6 +61,11 @@ int runCommandLine(const QStringList& commandLine, QTextStream& out, QTextStream
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A reader that went away (tolvenas-db history | head -1) fails the write, which ends the
+    // run with status 2 like any other lost output, instead of killing the process unannounced.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVENAS_VERSION));
     QTextStream out(stdout);

@@ -125,7 +125,7 @@ void unregisterProvider(const QString& name) {
     providers().remove(name.toLower());
 }
 
-std::unique_ptr<Session> openSession(const QString& connectionString) {
+std::unique_ptr<Session> openSession(const QString& connectionString, Access access) {
     const ConnectionString connection(connectionString);
     const QString name = connection.value(QStringLiteral("Provider"));
     const auto found = providers().constFind(name.toLower());
@@ -136,7 +136,8 @@ std::unique_ptr<Session> openSession(const QString& connectionString) {
                         .arg(name));
     }
     try {
-        return (*found)->open(connection);
+        return access == Access::ReadOnly ? (*found)->openForReading(connection)
+                                          : (*found)->open(connection);
     } catch (const Error& e) {
         throw Error(e.number(), ConnectionString::withoutSecrets(e.source()),
                     ConnectionString::withoutSecrets(e.description()));

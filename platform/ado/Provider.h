@@ -59,13 +59,22 @@ class Provider {
   public:
     virtual ~Provider() = default;
     virtual std::unique_ptr<Session> open(const ConnectionString& connection) = 0;
+    // A session that only reads: a provider that must be able to write to open a session
+    // (a file this user cannot write) opens it read-only instead.
+    virtual std::unique_ptr<Session> openForReading(const ConnectionString& connection) {
+        return open(connection);
+    }
 };
+
+// What a session will be used for.
+enum class Access { ReadWrite, ReadOnly };
 
 // Provider names are matched without regard to case.
 void registerProvider(const QString& name, std::shared_ptr<Provider> provider);
 void unregisterProvider(const QString& name);
 
 // Opens a session on the provider the connection string names; failures never show a password.
-std::unique_ptr<Session> openSession(const QString& connectionString);
+std::unique_ptr<Session> openSession(const QString& connectionString,
+                                     Access access = Access::ReadWrite);
 
 }  // namespace platform::ado

@@ -7,12 +7,17 @@
 #include <QAbstractListModel>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -57,6 +62,27 @@ void fitForLongLists(QAbstractItemView* view) {
         list->setUniformItemSizes(true);
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     }
+}
+
+// The entries measured for the popup's width: the longest ones. Measuring a text costs far more
+// than counting its characters, and a list holds tens of thousands of entries.
+constexpr qsizetype kMeasured = 256;
+
+// The width in pixels of the widest of the longest entries.
+int widestOf(const TextSearch& entries, const QFont& font) {
+    std::vector<std::pair<qsizetype, qsizetype>> longest;  // length, index
+    longest.reserve(static_cast<std::size_t>(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        longest.emplace_back(entries.text(i).size(), i);
+    }
+    const auto measured = longest.begin() + std::min<qsizetype>(kMeasured, entries.size());
+    std::nth_element(longest.begin(), measured, longest.end(), std::greater<>());
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (auto it = longest.begin(); it != measured; ++it) {
+        widest = std::max(widest, metrics.horizontalAdvance(entries.text(it->second).toString()));
+    }
+    return widest;
 }
 
 }  // namespace
@@ -156,6 +182,7 @@ const TextSearch& ComboSearch::entries() {
             }
             entries_.setEntries(std::move(texts));
         }
+        widestEntry_ = widestOf(entries_, popup_->font());
         entriesStale_ = false;
     }
     return entries_;
@@ -192,9 +219,21 @@ void ComboSearch::search(const QString& typed) {
         popup_->hide();
         return;
     }
-    completer_->complete(combo_.rect());
+    QRect under = combo_.rect();
+    under.setWidth(std::max(under.width(), popupWidth()));
+    // The completer moves a popup that would cross the screen's edge back inside it.
+    completer_->complete(under);
     // Nothing is highlighted until Up or Down moves into the list.
     popup_->selectionModel()->clear();
+}
+
+int ComboSearch::popupWidth() {
+    entries();
+    const QStyle& style = *popup_->style();
+    // The item's text margins on both sides, the list's frame and a vertical scroll bar.
+    const int margins = 2 * (style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, popup_) + 1);
+    return widestEntry_ + margins + 2 * popup_->frameWidth() +
+           style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, popup_);
 }
 
 void ComboSearch::pick(const QModelIndex& match) {

@@ -19,6 +19,8 @@ class MatchList;
 // typed word, without regard to case or accents, in the list's order: Up and Down move in it,
 // Enter or a click picks the highlighted entry, Escape closes it and keeps the typed text. The
 // arrow button still opens the whole list. The entries of the box and their order never change.
+// The popup is as wide as the box's widest entry, so that every entry shows whole (a tax number
+// at the end of a long name tells namesakes apart), and stays within the screen.
 class ComboSearch : public QObject {
     Q_OBJECT
 
@@ -37,10 +39,13 @@ class ComboSearch : public QObject {
     void search(const QString& typed);
     void pick(const QModelIndex& match);
     const TextSearch& entries();
+    // The width that shows the widest entry whole in the popup, with its frame and scroll bar.
+    int popupWidth();
 
     QComboBox& combo_;
     TextSearch entries_;
     bool entriesStale_ = true;
+    int widestEntry_ = 0;  // in pixels, measured with the entries
     bool preparationPending_ = false;
     MatchList* matches_;
     QCompleter* completer_;

@@ -36,7 +36,18 @@ TEST(DesktopAnnouncement, NumberOnTheClipboardAndInANotificationWhenAServiceRuns
     EXPECT_EQ(sent[0][0].toString(), QStringLiteral("Tolvenas"));
     EXPECT_EQ(sent[0][2].toString(), QStringLiteral("tolvenas"));
     EXPECT_EQ(sent[0][3].toString(), QStringLiteral("Tolvena IVA-2026-0007 creada"));
-    EXPECT_EQ(sent[0][4].toString(), QStringLiteral("El número está en el portapapeles."));
+    // No clipboard manager here (the offscreen platform has none): the clipboard is not
+    // promised to outlast the run.
+    EXPECT_EQ(sent[0][4].toString(), QString());
+
+    // A service that takes the notification and never answers holds up the end of the run for
+    // half a second at most, not the three seconds of a blocking call.
+    bus.stall();
+    elapsed.restart();
+    program::announceOnDesktop(QStringLiteral("IVA-2026-0008"));
+    EXPECT_LT(elapsed.elapsed(), 1500);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("IVA-2026-0008"));
+    EXPECT_EQ(bus.notifications().size(), 2);
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 

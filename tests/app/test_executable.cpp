@@ -6,9 +6,11 @@
 #include "support/NotificationBus.h"
 #endif
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,44 @@ class Executable : public ::testing::Test {
     QString parameters;
 };
 
+// A display that cannot be reached is no display: status 3 with a line saying so, not an
+// abort and its core dump.
+TEST(ExecutableWithoutDisplay, ADisplayThatCannotBeOpenedIsStatus3) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "a Windows session always has its desktop";
+#endif
+    const struct {
+        const char* name;
+        const char* display;
+        const char* platform;
+    } cases[] = {
+        {"DISPLAY names no server", ":6999", nullptr},
+        {"xcb asked for without DISPLAY", nullptr, "xcb"},
+        {"DISPLAY unset", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(name);
+        }
+        if (c.display != nullptr) {
+            environment.insert("DISPLAY", c.display);
+        }
+        if (c.platform != nullptr) {
+            environment.insert("QT_QPA_PLATFORM", c.platform);
+        }
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(TOLVENAS_EXECUTABLE, {});
+        ASSERT_TRUE(program.waitForFinished(kWaitMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 3);
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        EXPECT_TRUE(error.contains("xvfb-run -a tolvenas")) << error.toStdString();
+    }
+}
+
 TEST_F(Executable, WritesTheNumberOfTheFolderItCreated) {
     QProcess program;
     generate(program, "exec \"$0\"");
@@ -158,6 +198,18 @@ TEST_F(Executable, ANumberThatCannotBeWrittenEndsWithStatus4AndSaysWhichFolder) 
 }
 
 #ifdef TOLVENAS_NOTIFICATIONS
+// How many notifications the service has recorded once `expected` have arrived, or after a
+// few seconds: the program does not wait for the service's answer, so a notification sent just
+// before its end may reach the service after it.
+qsizetype notificationsOnceArrived(const NotificationBus& bus, qsizetype expected) {
+    QElapsedTimer waited;
+    waited.start();
+    while (bus.notifications().size() < expected && waited.elapsed() < 10000) {
+        QThread::msleep(50);
+    }
+    return bus.notifications().size();
+}
+
 // Started from the desktop entry, the run also notifies the number; started any other way, it
 // does not.
 TEST_F(Executable, FromTheDesktopEntryTheNumberIsAlsoNotified) {
@@ -193,16 +245,28 @@ TEST_F(Executable, FromTheDesktopEntryTheNumberIsAlsoNotified) {
         ASSERT_TRUE(ended(program)) << "the program did not end";
         EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
         EXPECT_EQ(program.readAllStandardOutput(), QByteArray(run.number) + "\n");
-        ASSERT_EQ(bus.notifications().size(), run.notifications);
+        ASSERT_EQ(notificationsOnceArrived(bus, run.notifications), run.notifications);
     }
     EXPECT_EQ(bus.notifications().value(0).value(3).toString(),
               QStringLiteral("Tolvena IVA-0002 creada"));
 #ifdef CLIPBOARD_MANAGER
-    // Only the run from the desktop entry left its number with the manager.
+    // Only the run from the desktop entry left its number with the manager, and only with a
+    // manager does the notification say the number is on the clipboard.
+    EXPECT_EQ(bus.notifications().value(0).value(4).toString(),
+              QStringLiteral("El número está en el portapapeles."));
     manager.waitForReadyRead(5000);
     EXPECT_EQ(manager.readAll(), "IVA-0002\n");
     manager.kill();
     manager.waitForFinished(kWaitMs);
+
+    QProcess alone;
+    generate(alone, "exec \"$0\" --escritorio", environment);
+    ASSERT_TRUE(ended(alone)) << "the program did not end";
+    EXPECT_EQ(alone.readAllStandardOutput(), "IVA-0003\n");
+    ASSERT_EQ(notificationsOnceArrived(bus, 2), 2);
+    EXPECT_EQ(bus.notifications()[1].value(3).toString(),
+              QStringLiteral("Tolvena IVA-0003 creada"));
+    EXPECT_EQ(bus.notifications()[1].value(4).toString(), QString());
 #endif
 }
 #endif

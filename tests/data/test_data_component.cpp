@@ -378,3 +378,56 @@ TEST(ParameterFileEncoding, ReadsUtf16WithItsMarkAndRefusesWhatIsNotUtf8) {
 }
 
 }  // namespace
+
+namespace {
+
+// A section's line may end in a comment; of two ConnectionString lines the last is used and
+// both are counted (check names them).
+TEST(ParameterFileText, CommentsAfterASectionAndRepeatedConnectionStrings) {
+    const auto parameters = data::ParameterFile::parse(
+        "[INTERNOS] ; puesto 3\nConnectionString=Provider=SQLite;Data Source=/a\n"
+        "[OTRA]# otra\nConnectionString=Provider=SQLite;Data Source=/b\n"
+        "[ROTA] x\nConnectionString=Provider=SQLite;Data Source=/d\n"
+        "[internos]\nConnectionString=Provider=SQLite;Data Source=/c\n");
+    EXPECT_EQ(parameters.connectionString("INTERNOS"), "Provider=SQLite;Data Source=/c");
+    EXPECT_EQ(parameters.connectionStringLines("INTERNOS"), 2);
+    // A section line with more than a comment after it opens no section: /d stays in [OTRA].
+    EXPECT_EQ(parameters.connectionString("OTRA"), "Provider=SQLite;Data Source=/d");
+    EXPECT_EQ(parameters.connectionString("ROTA"), QString());
+    EXPECT_EQ(parameters.connectionString(""), QString());
+}
+
+// What keeps a file from being read is said in the office's words, never the system's
+// English, and a file far larger than any parameter file is refused unread.
+TEST(ParameterFileText, WhyAFileCannotBeReadIsToldInSpanish) {
+    QTemporaryDir dir;
+    QFile big(dir.filePath("grande.ini"));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write("[INTERNOS]\nConnectionString=Provider=SQLite;Data Source=/a\n");
+    big.write(QByteArray(data::ParameterFile::kLargestFile, ';'));
+    big.close();
+    const struct {
+        const char* name;
+        QString path;
+        QString says;
+    } cases[] = {
+        {"missing", dir.filePath("nada.ini"), "no existe."},
+        {"a folder", dir.path(), "es una carpeta, no un archivo."},
+        {"far too large", big.fileName(), "es demasiado grande (más de 1024 KB)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            data::ParameterFile::read(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(e.description().contains(QDir::toNativeSeparators(c.path)));
+            EXPECT_TRUE(e.description().contains(c.says)) << e.what();
+            for (const char* english : {"directory", "No such", "file or"}) {
+                EXPECT_FALSE(e.description().contains(english)) << e.what();
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 
 #include <memory>
 
@@ -197,6 +198,34 @@ TEST_F(Clientes, TypingShowsTheEntriesHoldingEveryWordInListOrder) {
         closePopup();
     }
     expectListsUntouched();
+}
+
+// The popup shows whole entries, tax number included, however narrow the box, and stays within
+// the screen wherever the window is.
+TEST_F(Clientes, ThePopupShowsWholeEntriesWithinTheScreen) {
+    const QString longName = QStringLiteral(
+        "Administradora de Fondos Comunes de Inversión del Litoral y la Patagonia SA");
+    handler->answer(statements::kClientes, {"generadorid", "Documento_Numero", "NOMBRE"},
+                    {{10, "30-71234567-0", longName}, {11, "30-71234567-1", longName}});
+    platform::Instances::reset();
+    form().show();
+    settle();
+    const QString entry = longName + QStringLiteral(" - 30-71234567-1");
+    const QRect screen = form().screen()->availableGeometry();
+    for (const int right : {screen.center().x(), screen.right()}) {
+        SCOPED_TRACE(right);
+        form().move(right - form().frameGeometry().width(), screen.top());
+        settle();
+        form().cboClientes->setFocus();
+        typeOver(QStringLiteral("litoral"));
+        auto* popup = qobject_cast<QListView*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(shown(), QStringList({longName + " - 30-71234567-0", entry}));
+        EXPECT_GE(popup->viewport()->width(), popup->fontMetrics().horizontalAdvance(entry));
+        EXPECT_GT(popup->width(), form().cboClientes->width());
+        EXPECT_TRUE(screen.contains(popup->geometry())) << popup->geometry().x();
+        closePopup();
+    }
 }
 
 TEST_F(Clientes, DownAndEnterPickTheHighlightedEntry) {

@@ -176,6 +176,56 @@ TEST_F(Eventos, SetRefusesWhatItCannotHandOnWithOnlyAMessage) {
     EXPECT_TRUE(seams.ends.empty());
 }
 
+// "set" refuses every year and month "Generar" refuses, with its words: it would store a
+// counter no folder can use.
+TEST_F(Eventos, SetRefusesTheYearsAndMonthsGenerarRefuses) {
+    struct Case {
+        const char* name;
+        QString mask;
+        QString year;
+        QString month;
+        QString message;  // empty: the dialog opens for `counterYear`
+        int counterYear;
+    };
+    const QString anioLargo = QStringLiteral(
+        "Debe ingresar un año valido: la mascara usa ##aniolargo##, ingrese las dos ultimas "
+        "cifras del año (0 a 99)");
+    const QString anio = QStringLiteral("Debe ingresar un año valido");
+    const QString mes = QStringLiteral("Debe ingresar un mes valido (1 a 12)");
+    const Case cases[] = {
+        {"four digits, long year", "##aniolargo##-##numero##|0000|", "2026", "3", anioLargo, 0},
+        {"negative, long year", "##aniolargo##-##numero##|0000|", "-1", "3", anioLargo, 0},
+        {"negative, short year", "##anio##-##numero##|0000|", "-1", "3", anio, 0},
+        {"negative, no year in the mask", "##numero##|0000|", "-26", "3", anio, 0},
+        {"month 13", "##anio####mes##-##numero##|0000|", "26", "13", mes, 0},
+        {"two digits, long year", "##aniolargo##-##numero##|0000|", "26", "3", {}, 2026},
+        {"four digits, short year", "##anio##-##numero##|0000|", "2026", "3", {}, 2026},
+    };
+    answerTypes();
+    open();
+    form().cboTipo->setCurrentIndex(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seams.boxes.clear();
+        seams.modals.clear();
+        handler->answer(statements::kMascara, {"valor"}, {{c.mask}});
+        form().txtAnio->setText(c.year);
+        form().txtMes->setText(c.month);
+        form().cmdSet->click();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(seams.boxes.empty());
+            ASSERT_EQ(seams.modals.size(), 1u);
+            EXPECT_EQ(platform::Instances::get<frmSetContador>().Anio, c.counterYear);
+            continue;
+        }
+        ASSERT_EQ(seams.boxes.size(), 1u);
+        EXPECT_EQ(seams.boxes[0].text, c.message);
+        EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::Exclamation);
+        EXPECT_TRUE(seams.modals.empty());
+    }
+    EXPECT_TRUE(seams.ends.empty());
+}
+
 TEST_F(Eventos, SetHandsYearAndTypeToTheCounterDialogAndRefreshesAfterIt) {
     answerTypes();
     answerClients();

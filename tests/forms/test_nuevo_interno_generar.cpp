@@ -6,6 +6,8 @@
 #include "support/Activation.h"
 #include "support/WindowFixture.h"
 
+#include <QPushButton>
+
 #include <functional>
 
 namespace {
@@ -180,6 +182,47 @@ TEST_F(Generar, PressingAgainAfterARefusedInsertTakesANewCounter) {
     EXPECT_EQ(seams.ends, std::vector<int>({0}));
 }
 
+// A type list that failed to load is no database without types: neither "Generar" nor "set"
+// makes a folder or a counter of type -1 from it. Each reads the list again; while that fails
+// its message shows again, and once it succeeds a type must be chosen.
+TEST_F(Generar, ATypeListThatFailedToLoadMakesNoFolderUntilItIsReadAgain) {
+    const QString busy = QStringLiteral(
+        "La base de datos está ocupada por otro puesto. Intente de nuevo en unos segundos.");
+    handler->fail(statements::kTipos, databaseError(busy));
+    open({{3, "IVA"}, {1, "Ganancias"}}, {123, "20-12345678-9", "Zapata"});
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_EQ(seams.boxes[0].text, busy + QStringLiteral("\r\n\r\nBase"));
+    EXPECT_EQ(form().cboTipo->count(), 0);
+
+    for (QPushButton* button : {form().cmdGenerar, form().cmdSet}) {
+        seams.boxes.clear();
+        button->click();
+        ASSERT_EQ(seams.boxes.size(), 1u);
+        EXPECT_EQ(seams.boxes[0].text, busy + QStringLiteral("\r\n\r\nBase"));
+        EXPECT_EQ(seams.boxes[0].icon, platform::MsgIcon::None);
+    }
+    EXPECT_TRUE(seams.modals.empty());
+    EXPECT_TRUE(provider->calls.isEmpty());
+    EXPECT_TRUE(handler->executions.isEmpty());
+    EXPECT_EQ(form().txtAnio->text(), QStringLiteral("26"));
+
+    handler->fail(statements::kTipos, std::nullopt);
+    seams.boxes.clear();
+    form().cmdGenerar->click();
+    ASSERT_EQ(seams.boxes.size(), 1u);
+    EXPECT_EQ(seams.boxes[0].text, QStringLiteral("Debe seleccionar un TIPO de operación"));
+    EXPECT_EQ(form().cboTipo->count(), 2);
+    EXPECT_TRUE(provider->calls.isEmpty());
+    expectNothingCreated();
+
+    // Read once: choosing a type now creates its folder, and the year typed stayed.
+    form().cboTipo->setCurrentIndex(0);
+    form().cmdGenerar->click();
+    EXPECT_EQ(handler->queries.count(statements::kTipos), 4);
+    EXPECT_EQ(form().NumeroInterno(), QStringLiteral("IVA-2603/0001"));
+    EXPECT_EQ(seams.ends, std::vector<int>({0}));
+}
+
 struct Success {
     const char* name;
     QVector<QVariantList> types;
@@ -263,6 +306,27 @@ TEST_F(Generar, YearsAndMonthsTheMaskCannotNumberAreRefusedBeforeTheReservation)
          "3",
          anioLargo,
          {},
+         0},
+        {"negative, short year",
+         "##tipo##-##anio##-##numero##|0000|",
+         "-1",
+         "3",
+         QStringLiteral("Debe ingresar un año valido"),
+         {},
+         0},
+        {"negative, no year in the mask",
+         "##tipo##-##numero##|0000|",
+         "-3",
+         "3",
+         QStringLiteral("Debe ingresar un año valido"),
+         {},
+         0},
+        {"a fraction that rounds to 0",
+         "##tipo##-##anio##-##numero##|0000|",
+         "-0.4",
+         "3",
+         {},
+         "IVA-0-0001",
          0},
         {"one digit, long year",
          "##tipo##-##aniolargo##-##numero##|0000|",

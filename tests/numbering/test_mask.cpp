@@ -184,3 +184,33 @@ TEST(Mask, ReplacePlaceholderDoesNotSearchInsertedText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The years and months whose counter year is a given one, as "Generar" forms it.
+TEST(YearsAndMonths, AreTheOnesWhoseCounterYearIsGiven) {
+    using numbering::YearMonth;
+    const struct {
+        const char* mask;
+        std::int32_t counterYear;
+        QList<YearMonth> found;
+    } cases[] = {
+        {"##tipo##-##aniolargo##-##numero##|0000|", 2026, {{26, 1}}},
+        {"##aniolargo##.##mes##-##numero##|0000|", 20263, {{26, 3}}},
+        {"##aniolargo##.##mes##-##numero##|0000|", 202611, {{26, 11}}},
+        {"##anio##-##numero##|0000|", 2026, {{2026, 1}}},
+        {"##anio####mes##-##numero##|0000|", 263, {{26, 3}}},
+        {"##anio####mes##-##numero##|0000|", 111, {{11, 1}, {1, 11}}},
+        {"##mes##-##numero##|0000|", 7, {{0, 7}}},
+        {"F##numero##||", 0, {{0, 1}}},
+        // Never formed: a year ##aniolargo## refuses, a month beyond 12.
+        {"##aniolargo##-##numero##|0000|", 202026, {}},
+        {"##mes##-##numero##|0000|", 13, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mask) + " " + std::to_string(c.counterYear));
+        EXPECT_EQ(numbering::yearsAndMonthsOf(QString::fromUtf8(c.mask), c.counterYear), c.found);
+    }
+}
+
+}  // namespace

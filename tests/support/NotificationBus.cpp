@@ -1,5 +1,6 @@
 #include "support/NotificationBus.h"
 
+#include <QAtomicInteger>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
@@ -26,11 +27,13 @@ class NotificationService : public QDBusVirtualObject {
             received.append(message.arguments());
             id = static_cast<uint>(received.size());
         }
-        return connection.send(message.createReply(QVariant::fromValue(id)));
+        return !answering.loadRelaxed() ||
+               connection.send(message.createReply(QVariant::fromValue(id)));
     }
 
     QString introspect(const QString&) const override { return {}; }
 
+    QAtomicInteger<bool> answering = true;
     mutable QMutex mutex;
     QList<QVariantList> received;
 };
@@ -78,6 +81,10 @@ bool NotificationBus::serve() {
     thread_.start();
     return bus.isConnected() && bus.registerVirtualObject(kPath, service_) &&
            bus.registerService(kService);
+}
+
+void NotificationBus::stall() {
+    service_->answering.storeRelaxed(false);
 }
 
 QList<QVariantList> NotificationBus::notifications() const {

@@ -25,6 +25,8 @@ class NotificationBus {
 
     // Registers org.freedesktop.Notifications on the bus; false when that failed.
     bool serve();
+    // From now on the service records each notification and never replies, as a stalled one.
+    void stall();
 
     // The arguments of each Notify call received, oldest first.
     QList<QVariantList> notifications() const;

@@ -22,6 +22,9 @@ bool RecordingHandler::CrearRs(std::shared_ptr<platform::ado::Recordset>& record
     if (failQueries) {
         throw *failQueries;
     }
+    if (const auto failure = failures_.constFind(sql_); failure != failures_.constEnd()) {
+        throw *failure;
+    }
     const Answer answer = answers_.value(sql_);
     recordset = std::make_shared<platform::ado::Recordset>(
         std::make_unique<platform::ado::MemoryRows>(answer.fields, answer.rows));
@@ -50,4 +53,12 @@ void RecordingHandler::answer(const QString& statement, const QStringList& field
 void RecordingHandler::answerExactly(const QString& statement, bool result,
                                      const QStringList& fields, const QVector<QVariantList>& rows) {
     answers_.insert(statement, Answer{result, fields, rows});
+}
+
+void RecordingHandler::fail(const QString& statement, const std::optional<platform::Error>& error) {
+    if (error) {
+        failures_.insert(statement, *error);
+    } else {
+        failures_.remove(statement);
+    }
 }

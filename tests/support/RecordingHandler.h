@@ -32,6 +32,9 @@ class RecordingHandler : public data::DbHandler {
     void answerExactly(const QString& statement, bool result, const QStringList& fields,
                        const QVector<QVariantList>& rows);
 
+    // CrearRs of `statement` raises `error` (none: answers again).
+    void fail(const QString& statement, const std::optional<platform::Error>& error);
+
     std::optional<platform::Error> failQueries;   // every CrearRs raises this
     std::optional<platform::Error> failExecutes;  // every Ejecutar raises this
     std::optional<platform::Error> failAssembly;  // GetAssemblyConnection raises this
@@ -43,6 +46,7 @@ class RecordingHandler : public data::DbHandler {
   private:
     QString sql_;
     QMap<QString, Answer> answers_;
+    QMap<QString, platform::Error> failures_;
 };
 
 inline platform::Error databaseError(const QString& description = QStringLiteral("falla")) {

@@ -156,6 +156,16 @@ TEST_F(WithDemoDatabase, EveryCommandFailsWhenItsOutputCannotBeWritten) {
     EXPECT_EQ(run({"counters"}, "exec \"$0\" \"$@\" >/dev/null").status, 0);
 }
 
+// A reader that goes away (tolvenas-db history | head -1) is lost output too: status 2, not
+// the end by SIGPIPE (141).
+TEST_F(WithDemoDatabase, AReaderThatGoesAwayIsStatus2) {
+    const Outcome r = run({"history"}, "set -o pipefail; \"$0\" \"$@\" | (exec 0<&-; sleep 1)");
+    EXPECT_EQ(r.status, 2) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("tolvenas-db: cannot write to standard output: "))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("Success")) << r.err.toStdString();
+}
+
 TEST_F(WithDemoDatabase, ADatabaseTheUserCannotWriteIsNamedAsSuch) {
     using P = QFileDevice;
     constexpr auto kEveryone =
@@ -179,7 +189,14 @@ TEST_F(WithDemoDatabase, ADatabaseTheUserCannotWriteIsNamedAsSuch) {
         QFile::setPermissions(database(), c.file);
         QFile::setPermissions(dir.filePath("db"), c.folder);
         const Outcome r = run({"check"}, "exec \"$0\" \"$@\"", true);
+        // The commands that only read, read it all the same.
+        const Outcome counters = run({"counters"}, "exec \"$0\" \"$@\"", true);
+        const Outcome history = run({"history"}, "exec \"$0\" \"$@\"", true);
         QFile::setPermissions(dir.filePath("db"), kEveryone | kWritable);
+        EXPECT_EQ(counters.status, 0) << counters.err.toStdString();
+        EXPECT_TRUE(counters.out.contains("no counters stored yet")) << counters.out.toStdString();
+        EXPECT_EQ(history.status, 0) << history.err.toStdString();
+        EXPECT_TRUE(history.out.contains("nothing recorded")) << history.out.toStdString();
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.out.contains("No se puede escribir en la base de datos \"" + database() +
                                    "\": \"" + c.readOnly + "\" es de solo lectura"))

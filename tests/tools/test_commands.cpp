@@ -220,6 +220,36 @@ TEST_P(Commands, CheckFindsAMissingMaskAndAMaskWithoutNumber) {
     EXPECT_TRUE(missing.output.contains("no number mask is stored"));
 }
 
+// A mask with a second number section numbers as it always has; check says what it gives.
+TEST_P(Commands, CheckWarnsAboutASecondNumberSection) {
+    demo();
+    db->execute("update tablasistema set valor = '##tipo##-##numero##|000|-##numero##|00|'");
+    const Outcome check = run(tools::runCheck);
+    EXPECT_EQ(check.status, tools::kFoundProblems);
+    const QStringList problems = check.output.split('\n').filter(QRegularExpression("^PROBLEM: "));
+    ASSERT_EQ(problems.size(), 1) << check.output.toStdString();
+    EXPECT_TRUE(problems[0].contains("has more than one number section"))
+        << check.output.toStdString();
+    EXPECT_TRUE(problems[0].contains("-007-007|00|)")) << check.output.toStdString();
+
+    db->execute("update tablasistema set valor = '##tipo##-##numero##|000|-##numero##'");
+    EXPECT_EQ(run(tools::runCheck).status, tools::kAllWell);
+}
+
+// Of two ConnectionString lines for INTERNOS the last is used, and check says so.
+TEST_P(Commands, CheckNamesARepeatedConnectionString) {
+    demo();
+    tools::ConfiguredDatabase repeated = database();
+    repeated.connectionStringLines = 2;
+    QString output;
+    QTextStream out(&output);
+    EXPECT_EQ(tools::runCheck(repeated, out), tools::kFoundProblems);
+    EXPECT_TRUE(
+        output.contains("PROBLEM: the parameter file gives [INTERNOS] 2 ConnectionString "
+                        "lines and only the last one is used"))
+        << output.toStdString();
+}
+
 // Numbers "Generar" would refuse to store are found by check and told by preview in the
 // words "Generar" uses.
 TEST_P(Commands, CheckAndPreviewTellTheNumbersGenerarRefuses) {
@@ -296,6 +326,52 @@ TEST_P(Commands, HistoryRecordsFoldersAndCounterChangesOldestFirst) {
                   .size(),
               4);
     EXPECT_THROW(run(tools::runHistory, {"history", "--desde", "01/02/2026"}), tools::UsageError);
+}
+
+// A number reserved and never stored (a failed insert, a workstation that went away) is listed
+// with when and by whom; numbers stored, and counters "set" changed, are not.
+TEST_P(Commands, SkippedListsEachNumberReservedAndNeverStored) {
+    demo();
+    for (int i = 0; i < 3; ++i) {
+        reserveCounter(db->connectionString(), 1, 2026);
+    }
+    reserveCounter(db->connectionString(), 2, 2026);
+    db->execute(
+        "insert into tolvenas (Numero, clienteId, clienteCUIT) values "
+        "('IVA-2026-0001', 1, 'x')");
+    db->execute(
+        "insert into tolvenas (Numero, clienteId, clienteCUIT) values "
+        "('IVA-2026-0003', 1, 'x')");
+    db->execute(
+        "insert into tolvenas (Numero, clienteId, clienteCUIT) values "
+        "('Ganancias-2026-0001', 1, 'x')");
+    db->execute("update contador set numero = 10 where tiponro = 1 and anio = 2026");
+    reserveCounter(db->connectionString(), 1, 2026);
+
+    const Outcome skipped = run(tools::runSkipped, {"skipped"});
+    EXPECT_EQ(skipped.status, tools::kAllWell);
+    const QStringList lines = skipped.output.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << skipped.output.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QDate::currentDate().toString("yyyy-MM-dd")));
+    EXPECT_TRUE(lines[0].contains("type 1, year 2026, counter 2: IVA-2026-0002 never stored"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains("type 1, year 2026, counter 11: IVA-2026-0011 never stored"))
+        << lines[1].toStdString();
+    EXPECT_EQ(lines[1].contains(" by tolvenas"), GetParam() == Backend::PostgreSQL);
+    EXPECT_EQ(lines[2], "2 numbers reserved and never stored");
+
+    const QString today = QDate::currentDate().toString("yyyy-MM-dd");
+    EXPECT_EQ(run(tools::runSkipped, {"skipped", "--desde", today, "--hasta", today})
+                  .output.split('\n', Qt::SkipEmptyParts)
+                  .size(),
+              3);
+    EXPECT_EQ(run(tools::runSkipped, {"skipped", "--desde", "2999-01-01"}).output,
+              "every number reserved since 2999-01-01 was stored\n");
+    EXPECT_EQ(run(tools::runSkipped, {"skipped", "--hasta", "2000-01-31"}).output,
+              "every number reserved until 2000-01-31 was stored\n");
+    EXPECT_THROW(
+        run(tools::runSkipped, {"skipped", "--desde", "2026-03-02", "--hasta", "2026-03-01"}),
+        tools::UsageError);
 }
 
 TEST(CommandsOnSqlite, InitLeavesAnExistingAccountingDatabaseAsItIs) {
