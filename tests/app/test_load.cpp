@@ -9,7 +9,12 @@
 namespace {
 
 constexpr int kWorkers = 8;
-constexpr int kFoldersEach = 250;
+
+// Every reservation opens a connection of its own; on the T-SQL server of the tests one costs
+// about half a second of the server's time (the ODBC driver's question for the data types).
+int foldersEach(Backend backend) {
+    return backend == Backend::SQLServer ? 25 : 250;
+}
 
 class Load : public BackendTest {};
 
@@ -27,7 +32,7 @@ TEST_P(Load, EightWorkstationsNeverShareANumber) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("DAM_PARAMETERS", parameters);
         worker->setProcessEnvironment(environment);
-        worker->start(LOAD_WORKER, {QString::number(kFoldersEach)});
+        worker->start(LOAD_WORKER, {QString::number(foldersEach(GetParam()))});
         workers.push_back(std::move(worker));
     }
     for (auto& worker : workers) {
@@ -36,7 +41,7 @@ TEST_P(Load, EightWorkstationsNeverShareANumber) {
                                          << worker->readAllStandardError().toStdString();
     }
 
-    const int total = kWorkers * kFoldersEach;
+    const int total = kWorkers * foldersEach(GetParam());
     EXPECT_EQ(db->scalar("select count(*) from tolvenas").toInt(), total);
     EXPECT_EQ(db->scalar("select count(distinct Numero) from tolvenas").toInt(), total);
     EXPECT_EQ(db->scalar("select numero from contador where tiponro = 1").toInt(), total);

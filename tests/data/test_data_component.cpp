@@ -195,12 +195,13 @@ TEST_P(DatabaseHandler, ConcurrentReservationsNeverShareAValue) {
     if (underWine()) {
         GTEST_SKIP() << kThreadsUnderWine;
     }
-    constexpr int kPerThread = 150;
+    // Each reservation opens a connection: about half a second of the T-SQL test server's time.
+    const int perThread = GetParam() == Backend::SQLServer ? 30 : 150;
     std::vector<int> first;
     std::vector<int> second;
     const QString cs = db->connectionString();
-    auto work = [&cs](std::vector<int>& got) {
-        for (int i = 0; i < kPerThread; ++i) {
+    auto work = [&cs, perThread](std::vector<int>& got) {
+        for (int i = 0; i < perThread; ++i) {
             got.push_back(reserveCounter(cs, 7, 26));
         }
     };
@@ -210,8 +211,8 @@ TEST_P(DatabaseHandler, ConcurrentReservationsNeverShareAValue) {
     b.join();
     std::set<int> all(first.begin(), first.end());
     all.insert(second.begin(), second.end());
-    EXPECT_EQ(all.size(), 2u * kPerThread);
-    EXPECT_EQ(*all.rbegin(), 2 * kPerThread);
+    EXPECT_EQ(all.size(), 2u * static_cast<unsigned>(perThread));
+    EXPECT_EQ(*all.rbegin(), 2 * perThread);
 }
 
 TEST(SqliteConnection, FailuresAreClearAndNeverShowThePassword) {

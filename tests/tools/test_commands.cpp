@@ -357,7 +357,7 @@ TEST_P(Commands, SkippedListsEachNumberReservedAndNeverStored) {
         << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains("type 1, year 2026, counter 11: IVA-2026-0011 never stored"))
         << lines[1].toStdString();
-    EXPECT_EQ(lines[1].contains(" by tolvenas"), GetParam() == Backend::PostgreSQL);
+    EXPECT_EQ(lines[1].contains(" by tolvenas"), GetParam() != Backend::SQLite);
     EXPECT_EQ(lines[2], "2 numbers reserved and never stored");
 
     const QString today = QDate::currentDate().toString("yyyy-MM-dd");
