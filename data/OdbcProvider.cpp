@@ -109,8 +109,8 @@ class OdbcSession : public ServerSession<OdbcProvider> {
         }
         QSqlQuery query(database());
         query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("IF @@LOCK_TIMEOUT = -1 SET LOCK_TIMEOUT %1")
-                            .arg(lockTimeoutMs_))) {
+        if (!query.exec(
+                QStringLiteral("IF @@LOCK_TIMEOUT = -1 SET LOCK_TIMEOUT %1").arg(lockTimeoutMs_))) {
             throw failure(query);
         }
     }

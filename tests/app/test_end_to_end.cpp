@@ -1,8 +1,8 @@
 // The whole program on a real database: start-up through the component, the window's loaders,
 // "Generar", the two dialogs, and data that tries to break out of its SQL literals.
 #include "app/Program.h"
-#include "data/OdbcProvider.h"
 #include "data/Component.h"
+#include "data/OdbcProvider.h"
 #include "forms/basTolvenas.h"
 #include "forms/frmConfigAutonumerico.h"
 #include "forms/frmNuevoInterno.h"
@@ -388,19 +388,19 @@ TEST_P(EndToEnd, ADatabaseHeldByAnotherWorkstationSaysSoAndSpendsNothing) {
     const auto restore = qScopeGuard(
         [] { platform::ado::registerProvider("ODBC", std::make_shared<data::OdbcProvider>()); });
     switch (GetParam()) {
-    case Backend::SQLite:
-        other->execute("BEGIN IMMEDIATE");
-        break;
-    case Backend::PostgreSQL:
-        other->execute("BEGIN");
-        other->execute("LOCK TABLE contador IN EXCLUSIVE MODE");
-        qputenv("PGOPTIONS", "-c lock_timeout=300");
-        break;
-    case Backend::SQLServer:
-        platform::ado::registerProvider("ODBC", std::make_shared<data::OdbcProvider>(300));
-        other->execute("BEGIN TRANSACTION");
-        other->execute("insert into contador (numero, tiponro, anio) values (0, 1, 0)");
-        break;
+        case Backend::SQLite:
+            other->execute("BEGIN IMMEDIATE");
+            break;
+        case Backend::PostgreSQL:
+            other->execute("BEGIN");
+            other->execute("LOCK TABLE contador IN EXCLUSIVE MODE");
+            qputenv("PGOPTIONS", "-c lock_timeout=300");
+            break;
+        case Backend::SQLServer:
+            platform::ado::registerProvider("ODBC", std::make_shared<data::OdbcProvider>(300));
+            other->execute("BEGIN TRANSACTION");
+            other->execute("insert into contador (numero, tiponro, anio) values (0, 1, 0)");
+            break;
     }
 
     frmNuevoInterno& form = start();

@@ -121,16 +121,16 @@ class SqlServerTestDatabase : public TestDatabase {
 std::unique_ptr<TestDatabase> TestDatabase::create(Backend backend) {
     data::registerComponent();
     switch (backend) {
-    case Backend::SQLite:
-        return std::make_unique<SqliteTestDatabase>();
-    case Backend::PostgreSQL: {
-        const QString server = qEnvironmentVariable("TOLVENAS_TEST_POSTGRES");
-        return server.isEmpty() ? nullptr : std::make_unique<PostgresTestDatabase>(server);
-    }
-    case Backend::SQLServer: {
-        const QString server = qEnvironmentVariable("TOLVENAS_SQLSERVER");
-        return server.isEmpty() ? nullptr : std::make_unique<SqlServerTestDatabase>(server);
-    }
+        case Backend::SQLite:
+            return std::make_unique<SqliteTestDatabase>();
+        case Backend::PostgreSQL: {
+            const QString server = qEnvironmentVariable("TOLVENAS_TEST_POSTGRES");
+            return server.isEmpty() ? nullptr : std::make_unique<PostgresTestDatabase>(server);
+        }
+        case Backend::SQLServer: {
+            const QString server = qEnvironmentVariable("TOLVENAS_SQLSERVER");
+            return server.isEmpty() ? nullptr : std::make_unique<SqlServerTestDatabase>(server);
+        }
     }
     return nullptr;
 }
@@ -147,12 +147,12 @@ QVariant TestDatabase::scalar(const QString& query) const {
 
 const char* backendName(Backend backend) {
     switch (backend) {
-    case Backend::SQLite:
-        return "SQLite";
-    case Backend::PostgreSQL:
-        return "PostgreSQL";
-    case Backend::SQLServer:
-        return "SQLServer";
+        case Backend::SQLite:
+            return "SQLite";
+        case Backend::PostgreSQL:
+            return "PostgreSQL";
+        case Backend::SQLServer:
+            return "SQLServer";
     }
     return "";
 }

@@ -88,13 +88,15 @@ QString schemaFingerprint(const TestDatabase& db, Backend backend) {
     if (backend == Backend::SQLServer) {
         // Every object of the folder database with its identity and last change, and the
         // folder table's columns.
-        return db.scalar("select string_agg(name + ':' + cast(object_id as varchar(20)) + ':' + "
-                         "convert(varchar(30), modify_date, 126), ',') within group (order by "
-                         "name) from sys.objects where is_ms_shipped = 0")
+        return db.scalar(
+                     "select string_agg(name + ':' + cast(object_id as varchar(20)) + ':' + "
+                     "convert(varchar(30), modify_date, 126), ',') within group (order by "
+                     "name) from sys.objects where is_ms_shipped = 0")
                    .toString() +
-               db.scalar("select string_agg(name + ':' + cast(column_id as varchar(20)), ',') "
-                         "within group (order by name) from sys.columns "
-                         "where object_id = object_id('tolvenas')")
+               db.scalar(
+                     "select string_agg(name + ':' + cast(column_id as varchar(20)), ',') "
+                     "within group (order by name) from sys.columns "
+                     "where object_id = object_id('tolvenas')")
                    .toString();
     }
     if (backend == Backend::SQLite) {
@@ -189,8 +191,7 @@ TEST_P(Commands, CheckPassesTheDemoAndFindsWhatWillHurt) {
 
     db->execute("update tablasistema set valor = '##aniolargo##-##numero##|0000|'");
     const char* lineBreak[] = {"'Linea' || char(10) || 'partida'",
-                               "'Linea' || chr(10) || 'partida'",
-                               "'Linea' + char(10) + 'partida'"};
+                               "'Linea' || chr(10) || 'partida'", "'Linea' + char(10) + 'partida'"};
     db->execute(QString("insert into contadortipo (tiponro, descripcion) values (7, %1)")
                     .arg(lineBreak[static_cast<int>(GetParam())]));
     db->execute(
