@@ -95,6 +95,12 @@ class OdbcSession : public ServerSession<OdbcProvider> {
     }
 
   protected:
+    // The server's messages have numbers; the driver's own (a connection gone) have 0.
+    bool fromServer(const QSqlError& error) const override {
+        const QString code = error.nativeErrorCode().section(u';', 0, 0);
+        return !code.isEmpty() && code != QStringLiteral("0");
+    }
+
     // SQL Server's "Lock request time out period exceeded"; Babelfish gives its lock time-out
     // a number it shares with other failures, and PostgreSQL's words.
     bool busy(const QSqlError& error) const override {

@@ -46,8 +46,10 @@ GO
 
 -- Advances the counter of (@tiponro, @anio), creating it at 1, and reads it back in the same
 -- transaction: the update's row lock makes concurrent callers queue, and the value read is the
--- one this caller wrote. Two callers that both find the counter missing both try to create it;
--- the unique constraint lets one through and the other advances the row that one created.
+-- one this caller wrote. Whether the update found the counter is what it advanced, not what a
+-- later read sees (on Babelfish an update passes over a row another caller is still creating).
+-- Two callers that both find the counter missing both try to create it; the unique constraint
+-- lets one through and the other then advances the row that one created.
 DECLARE @definicion nvarchar(max) = N'CREATE PROCEDURE generarContadorInterno
     @tiponro int,
     @anio int,
@@ -55,23 +57,28 @@ DECLARE @definicion nvarchar(max) = N'CREATE PROCEDURE generarContadorInterno
 AS
 BEGIN
     SET NOCOUNT ON;
+    DECLARE @avanzados TABLE (numero int);
+    DECLARE @creado bit = 0;
     BEGIN TRY
         BEGIN TRANSACTION;
-        SET @ultimonumero = NULL;
-        UPDATE contador SET numero = numero + 1 WHERE tiponro = @tiponro AND anio = @anio;
-        SELECT @ultimonumero = numero FROM contador WHERE tiponro = @tiponro AND anio = @anio;
-        IF @ultimonumero IS NULL
+        UPDATE contador SET numero = numero + 1 OUTPUT inserted.numero INTO @avanzados
+            WHERE tiponro = @tiponro AND anio = @anio;
+        IF NOT EXISTS (SELECT * FROM @avanzados)
         BEGIN
             BEGIN TRY
                 INSERT INTO contador (numero, tiponro, anio) VALUES (1, @tiponro, @anio);
+                SET @creado = 1;
             END TRY
             BEGIN CATCH
                 IF ERROR_NUMBER() NOT IN (2601, 2627)
                     THROW;
-                UPDATE contador SET numero = numero + 1 WHERE tiponro = @tiponro AND anio = @anio;
             END CATCH
-            SELECT @ultimonumero = numero FROM contador WHERE tiponro = @tiponro AND anio = @anio;
+            IF @creado = 0
+                UPDATE contador SET numero = numero + 1
+                    WHERE tiponro = @tiponro AND anio = @anio;
         END
+        SET @ultimonumero = NULL;
+        SELECT @ultimonumero = numero FROM contador WHERE tiponro = @tiponro AND anio = @anio;
         COMMIT TRANSACTION;
     END TRY
     BEGIN CATCH

@@ -100,11 +100,10 @@ void QtSqlSession::reopenIfLost() {
 }
 
 bool QtSqlSession::connectionLost() const {
-    // A server that answers gives a failure its own code, even when it refuses the probe (a
-    // transaction already failed); the client library's own failures have none.
+    // A server that answers may still refuse the probe (a transaction already failed).
     QSqlQuery probe(database_);
     probe.setForwardOnly(true);
-    return !probe.exec(QStringLiteral("select 1")) && probe.lastError().nativeErrorCode().isEmpty();
+    return !probe.exec(QStringLiteral("select 1")) && !fromServer(probe.lastError());
 }
 
 Error QtSqlSession::failure(const QSqlQuery& query) const {

@@ -74,6 +74,11 @@ class QtSqlSession : public Session {
     virtual bool busy(const QSqlError&) const { return false; }
     // True when the database refused a statement for a unique key that exists already.
     virtual bool isDuplicateKey(const QSqlError&) const { return false; }
+    // True when `error`, the failure of a probe statement, came from the server: it answers on
+    // this connection. The client library's own failures have no code.
+    virtual bool fromServer(const QSqlError& error) const {
+        return !error.nativeErrorCode().isEmpty();
+    }
 
     // Runs `sql` after reopening a lost connection; raises its failure.
     QSqlQuery run(const QString& sql);
