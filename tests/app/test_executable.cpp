@@ -1,6 +1,7 @@
 // The program itself, started as a script would start it, on a virtual display that xdotool
 // drives: a folder is created and its number must reach standard output, or the caller must
 // learn that it did not.
+#include "support/BackendTest.h"
 #include "support/TestDatabase.h"
 #ifdef TOLVENAS_NOTIFICATIONS
 #include "support/NotificationBus.h"
@@ -74,7 +75,10 @@ class Executable : public ::testing::Test {
         if (display.name().isEmpty()) {
             GTEST_SKIP() << "Xvfb and xdotool are needed";
         }
-        db = TestDatabase::create(Backend::SQLite);
+        db = TestDatabase::create(backend());
+        if (!db) {
+            GTEST_SKIP() << backendName(backend()) << " is not available";
+        }
         seedWindowData(*db, "##tipo##-##numero##|0000|");
         parameters = writeParameterFile(dir.path(), db->connectionString());
     }
@@ -112,6 +116,10 @@ class Executable : public ::testing::Test {
         program.kill();
         program.waitForFinished(kWaitMs);
         return false;
+    }
+
+    virtual Backend backend() const {
+        return Backend::SQLite;
     }
 
     int folders() const {
@@ -162,7 +170,14 @@ TEST(ExecutableWithoutDisplay, ADisplayThatCannotBeOpenedIsStatus3) {
     }
 }
 
-TEST_F(Executable, WritesTheNumberOfTheFolderItCreated) {
+// The whole path through the window on every engine: the parameter file, the lists, the
+// procedure's reservation and the insert.
+class ExecutableOnBackends : public Executable, public ::testing::WithParamInterface<Backend> {
+  protected:
+    Backend backend() const override { return GetParam(); }
+};
+
+TEST_P(ExecutableOnBackends, WritesTheNumberOfTheFolderItCreated) {
     QProcess program;
     generate(program, "exec \"$0\"");
     ASSERT_TRUE(ended(program)) << "the program did not end";
@@ -170,6 +185,8 @@ TEST_F(Executable, WritesTheNumberOfTheFolderItCreated) {
     EXPECT_EQ(program.readAllStandardOutput(), "IVA-0001\n");
     EXPECT_EQ(folders(), 1);
 }
+
+INSTANTIATE_ON_BACKENDS(ExecutableOnBackends, kBackends);
 
 TEST_F(Executable, WithStandardOutputClosedItCreatesTheFolderAndEnds) {
     QProcess program;

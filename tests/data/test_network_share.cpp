@@ -5,6 +5,7 @@
 #include "platform/ado/Provider.h"
 #include "platform/core/Error.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -45,7 +46,8 @@ TEST(NetworkShare, AShareIsRefusedWithWhatToUseInstead) {
     QTemporaryDir dir;
     EXPECT_FALSE(data::onNetworkShare(dir.filePath("nuevo/internos.db")));
     const QString refusal = data::networkShareRefusal(QStringLiteral("/mnt/oficina/internos.db"));
-    EXPECT_TRUE(refusal.contains("\"/mnt/oficina/internos.db\" está en una carpeta de red"));
+    EXPECT_TRUE(refusal.contains("\"" + QDir::toNativeSeparators("/mnt/oficina/internos.db") +
+                                 "\" está en una carpeta de red"));
     EXPECT_TRUE(refusal.contains("servidor de base de datos (PostgreSQL o SQL Server)"));
 #ifdef Q_OS_WIN
     // A share is refused before it is reached, for reading as for writing.

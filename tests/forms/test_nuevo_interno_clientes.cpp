@@ -221,7 +221,13 @@ TEST_F(Clientes, ThePopupShowsWholeEntriesWithinTheScreen) {
         auto* popup = qobject_cast<QListView*>(QApplication::activePopupWidget());
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(shown(), QStringList({longName + " - 30-71234567-0", entry}));
-        EXPECT_GE(popup->viewport()->width(), popup->fontMetrics().horizontalAdvance(entry));
+        const int whole = popup->fontMetrics().horizontalAdvance(entry);
+        const int frame = popup->width() - popup->viewport()->width();
+        if (whole + frame <= screen.width()) {
+            EXPECT_GE(popup->viewport()->width(), whole);
+        } else {  // a screen narrower than the entry (wider fonts): as wide as it allows
+            EXPECT_GE(popup->width(), screen.width() * 9 / 10);
+        }
         EXPECT_GT(popup->width(), form().cboClientes->width());
         EXPECT_TRUE(screen.contains(popup->geometry())) << popup->geometry().x();
         closePopup();
