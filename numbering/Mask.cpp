@@ -30,7 +30,7 @@ QString decimal(std::int16_t value) {
 
 }  // namespace
 
-bool isShortYear(std::int16_t year) {
+bool isShortYear(double year) {
     return year >= 0 && year <= 99;
 }
 

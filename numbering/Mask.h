@@ -39,7 +39,7 @@ bool hasSecondNumberSection(const QString& mask);
 void requireNumberSection(const QString& mask);
 
 // True for a year ##aniolargo## can stand for: its last two digits, 0 to 99 (2000 to 2099).
-bool isShortYear(std::int16_t year);
+bool isShortYear(double year);
 
 // The counter year under which the counter of this mask, year and month is kept (steps 30
 // to 150 of the composition): year and month texts joined as the mask's year and month

@@ -16,6 +16,10 @@ inline const QString kMascaraUpdate =
 inline const QString kMascaraInsert =
     QStringLiteral("insert into tablasistema (valor,propiedad) values ('%1','mascara_interno')");
 
+// How many masks are stored (one is expected).
+inline const QString kMascaras = QStringLiteral(
+    "select count(*) as cuantas from tablasistema where propiedad = 'mascara_interno'");
+
 // The operation types and the clients the new-folder window lists.
 inline const QString kTipos =
     QStringLiteral("select tiponro, descripcion from contadortipo order by descripcion");

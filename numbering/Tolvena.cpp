@@ -1,6 +1,7 @@
 #include "numbering/Tolvena.h"
 
 #include "numbering/Statements.h"
+#include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
 
 namespace tolvena {
@@ -23,6 +24,10 @@ const QString& parte(const QStringList& partes, qsizetype index) {
         throw platform::runtime::error(platform::runtime::kSubscriptOutOfRange);
     }
     return partes[index];
+}
+
+std::int32_t clienteId(const QStringList& partes) {
+    return platform::toLong(parte(partes, 0));
 }
 
 void crear(const numbering::Manejo& manejo, const QString& p_Interno, std::int32_t p_clienteId,

@@ -6,7 +6,6 @@
 #include "numbering/Mask.h"
 #include "numbering/Tolvena.h"
 #include "platform/ado/Provider.h"
-#include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
 #include "tools/Commands.h"
 #include "tools/ExitStatus.h"
@@ -120,7 +119,7 @@ void checkNumbers(const QString& mask, const QList<listas::Tipo>& types, Finding
     }
 }
 
-void checkMask(const numbering::Manejo& manejo, Session& session, const QList<listas::Tipo>& types,
+void checkMask(const numbering::Manejo& manejo, const QList<listas::Tipo>& types,
                Findings& findings) {
     const auto mask = mascara::guardada(manejo);
     if (!mask) {
@@ -129,9 +128,7 @@ void checkMask(const numbering::Manejo& manejo, Session& session, const QList<li
                            "program, e.g. ##tipo##-##aniolargo##-##numero##|0000|"));
         return;
     }
-    const std::int64_t masks = countOf(
-        session,
-        QStringLiteral("select count(*) from tablasistema where propiedad = 'mascara_interno'"));
+    const std::int64_t masks = mascara::cuantas(manejo);
     if (masks > 1) {
         findings.add(QStringLiteral("%1 masks are stored under mascara_interno: delete all but "
                                     "one in tablasistema")
@@ -197,10 +194,8 @@ void checkTypes(const QList<listas::Tipo>& types, Findings& findings) {
 
 // The client's identifier as "Generar" reads it from the list's hidden entry.
 bool isUsableClientId(const QString& generadorid, const QString& cuit) {
-    const QStringList partes =
-        tolvena::partesCliente(generadorid + u',' + listas::cuitGuardado(cuit));
     try {
-        platform::toLong(tolvena::parte(partes, 0));
+        tolvena::clienteId(tolvena::partesCliente(listas::entradaCliente(generadorid, cuit)));
         return true;
     } catch (const platform::Error&) {
         return false;
@@ -255,7 +250,7 @@ int runCheck(const ConfiguredDatabase& database, QTextStream& out) {
     if (tablesComplete) {
         const numbering::Manejo manejo = Manejador(database).manejo();
         const QList<listas::Tipo> types = listas::tipos(manejo);
-        checkMask(manejo, *session, types, findings);
+        checkMask(manejo, types, findings);
         checkTypes(types, findings);
         checkClients(manejo, findings);
     }
