@@ -48,7 +48,7 @@ platform::Error agotado(const QString& tipo, std::int32_t anioContador) {
 }
 
 std::int32_t leer(const numbering::Manejo& manejo, std::int16_t tipoNro, std::int32_t anio,
-                  int& step) {
+                  platform::StepMark step) {
     step = 90;
     QString sql = kContadorVentana;
     step = 100;
@@ -68,7 +68,7 @@ std::int32_t leer(const numbering::Manejo& manejo, std::int16_t tipoNro, std::in
 }
 
 std::int32_t siguiente(const numbering::Manejo& manejo, std::int16_t tipoNro,
-                       std::int32_t anioContador, const QString& tipo, int& step) {
+                       std::int32_t anioContador, const QString& tipo, platform::StepMark step) {
     const std::int32_t actual = leer(manejo, tipoNro, anioContador, step);
     if (actual == std::numeric_limits<std::int32_t>::max()) {
         throw agotado(tipo, anioContador);
@@ -101,7 +101,7 @@ void establecer(const numbering::Manejo& manejo, std::int16_t tipoNro, std::int3
 }
 
 std::int32_t reservar(const numbering::Manejo& manejo, const QString& p_TipoNro,
-                      const QString& p_Tipo, std::int32_t anioContador, int& step) {
+                      const QString& p_Tipo, std::int32_t anioContador, platform::StepMark step) {
     using namespace platform::ado;
     step = 180;
     auto connection = std::make_shared<Connection>();

@@ -31,7 +31,7 @@ std::int32_t clienteId(const QStringList& partes) {
 }
 
 void crear(const numbering::Manejo& manejo, const QString& p_Interno, std::int32_t p_clienteId,
-           const QString& p_clienteCUIT, int& step) {
+           const QString& p_clienteCUIT, platform::StepMark step) {
     step = 20;
     QString sql = numbering::sentencias::kInsertTolvena;
     step = 30;

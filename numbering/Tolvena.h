@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbering/Manejo.h"
+#include "platform/core/Steps.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,6 @@ std::int32_t clienteId(const QStringList& partes);
 // Inserts the folder (steps 20 to 70); a number that exists already fails at step 70 with
 // the database's duplicate-key error.
 void crear(const numbering::Manejo& manejo, const QString& p_Interno, std::int32_t p_clienteId,
-           const QString& p_clienteCUIT, int& step);
+           const QString& p_clienteCUIT, platform::StepMark step);
 
 }  // namespace tolvena

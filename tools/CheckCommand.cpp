@@ -101,13 +101,10 @@ void checkNumbers(const QString& mask, const QList<listas::Tipo>& types, Finding
     const QDate today = QDate::currentDate();
     const QList<listas::Tipo> each = types.isEmpty() ? QList<listas::Tipo>{{}} : types;
     for (const listas::Tipo& type : each) {
-        // The steps of the composition tell no one here.
-        int step = 0;
         try {
-            numbering::componer(
-                mask, static_cast<std::int16_t>(today.year() % 100),
-                static_cast<std::int16_t>(today.month()), type.descripcion,
-                [](std::int32_t, int&) { return 1; }, step);
+            numbering::componer(mask, static_cast<std::int16_t>(today.year() % 100),
+                                static_cast<std::int16_t>(today.month()), type.descripcion,
+                                [](std::int32_t, platform::StepMark) { return 1; });
         } catch (const platform::Error& e) {
             if (e.number() == numbering::kNumeroNoGuardable) {
                 findings.add(
@@ -143,11 +140,10 @@ void checkMask(const numbering::Manejo& manejo, const QList<listas::Tipo>& types
     }
     if (numbering::hasSecondNumberSection(*mask)) {
         const QDate today = QDate::currentDate();
-        int step = 0;
         const QString sample =
             numbering::fillMask(*mask, static_cast<std::int16_t>(today.year() % 100),
                                 static_cast<std::int16_t>(today.month()),
-                                types.isEmpty() ? QString() : types.first().descripcion, 7, step);
+                                types.isEmpty() ? QString() : types.first().descripcion, 7);
         findings.add(QStringLiteral("the mask %1 has more than one number section: only the "
                                     "first gives the counter its format and the others stay in "
                                     "the number with their pipes (counter 7: %2); keep one "

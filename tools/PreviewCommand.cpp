@@ -36,13 +36,12 @@ std::int16_t numberOption(const Arguments& arguments, const QString& option, boo
 QString nextNumber(const numbering::Manejo& manejo, const QString& mask, std::int16_t anio,
                    std::int16_t mes, const listas::Tipo& type) {
     const std::int16_t tiponro = listas::numeroDeTipo(type.tiponro);
-    const auto nextValue = [&](std::int32_t counterYear, int& step) {
+    const auto nextValue = [&](std::int32_t counterYear, platform::StepMark step) {
         return contador::siguiente(manejo, tiponro, counterYear, type.descripcion, step);
     };
     // A failure is reported by its description: the step of the composition tells no one here.
-    int step = 0;
     try {
-        return numbering::componer(mask, anio, mes, type.descripcion, nextValue, step);
+        return numbering::componer(mask, anio, mes, type.descripcion, nextValue);
     } catch (const platform::Error& e) {
         if (e.number() != numbering::kNumeroNoGuardable &&
             e.number() != contador::kContadorAgotado) {
