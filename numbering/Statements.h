@@ -5,7 +5,7 @@
 // Every statement the program sends about folders, masks, counters, types and clients, named
 // once and kept character for character as the office's databases have always received them
 // (odd spacing included: the two counter queries differ in their blanks on purpose). The tests
-// compare them exactly (tests/forms/Statements.h).
+// compare them exactly (tests/numbering/ExpectedStatements.h).
 namespace numbering::sentencias {
 
 // The mask; its update and insert (the mask is the value between the quotes).
