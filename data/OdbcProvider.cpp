@@ -25,8 +25,9 @@ class OdbcSession : public ServerSession<OdbcProvider> {
 
     // A SQL Server connection serves one statement at a time: the rows are read at once, so
     // that a record set still open leaves it free for the next statement.
-    std::unique_ptr<platform::ado::RowSource> query(const QString& sql) override {
-        return platform::ado::readAllRows(run(sql));
+    std::unique_ptr<platform::ado::RowSource> query(const QString& sql,
+                                                    const QVariantList& values) override {
+        return platform::ado::readAllRows(run(sql, values));
     }
 
     // SQL Server's errors for a duplicate key in a unique constraint (2627) or index (2601).
@@ -69,29 +70,7 @@ class OdbcSession : public ServerSession<OdbcProvider> {
         if (!outputs.isEmpty()) {
             batch += QStringLiteral(" SELECT ") + outputs.join(QStringLiteral(", ")) + u';';
         }
-
-        reopenIfLost();
-        QSqlQuery query(database());
-        query.setForwardOnly(true);
-        if (!query.prepare(batch)) {
-            throw failure(query);
-        }
-        for (const Parameter& parameter : parameters) {
-            if (parameter.direction != platform::ado::adParamOutput) {
-                query.addBindValue(parameter.value);
-            }
-        }
-        if (!query.exec()) {
-            throw failure(query);
-        }
-        const bool hasRow = !outputs.isEmpty() && query.next();
-        int column = 0;
-        for (Parameter& parameter : parameters) {
-            if (parameter.direction == platform::ado::adParamOutput) {
-                parameter.value = hasRow ? query.value(column++) : QVariant();
-            }
-        }
-        query.finish();
+        callInOrder(batch, parameters);
     }
 
   protected:

@@ -39,29 +39,8 @@ class PostgresSession : public ServerSession<PostgresProvider> {
                 placeholders << QStringLiteral("?");
             }
         }
-        reopenIfLost();
-        QSqlQuery query(database());
-        query.setForwardOnly(true);
-        if (!query.prepare(
-                QStringLiteral("select * from %1(%2)").arg(name, placeholders.join(u',')))) {
-            throw failure(query);
-        }
-        for (const Parameter& parameter : parameters) {
-            if (parameter.direction != platform::ado::adParamOutput) {
-                query.addBindValue(parameter.value);
-            }
-        }
-        if (!query.exec()) {
-            throw failure(query);
-        }
-        const bool hasRow = query.next();
-        int column = 0;
-        for (Parameter& parameter : parameters) {
-            if (parameter.direction == platform::ado::adParamOutput) {
-                parameter.value = hasRow ? query.value(column++) : QVariant();
-            }
-        }
-        query.finish();
+        callInOrder(QStringLiteral("select * from %1(%2)").arg(name, placeholders.join(u',')),
+                    parameters);
     }
 
   protected:

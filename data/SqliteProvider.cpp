@@ -108,14 +108,15 @@ class SqliteSession : public platform::ado::QtSqlSession {
         }
     }
 
-    std::unique_ptr<platform::ado::RowSource> query(const QString& sql) override {
+    std::unique_ptr<platform::ado::RowSource> query(const QString& sql,
+                                                    const QVariantList& values) override {
         attachNamedIn(sql);
-        return QtSqlSession::query(sql);
+        return QtSqlSession::query(sql, asStored(values));
     }
 
-    void execute(const QString& sql) override {
+    void execute(const QString& sql, const QVariantList& values) override {
         attachNamedIn(sql);
-        QtSqlSession::execute(sql);
+        QtSqlSession::execute(sql, asStored(values));
     }
 
     // SQLITE_CONSTRAINT_UNIQUE and SQLITE_CONSTRAINT_PRIMARYKEY.
@@ -124,6 +125,8 @@ class SqliteSession : public platform::ado::QtSqlSession {
         return code == QStringLiteral("2067") || code == QStringLiteral("1555");
     }
 
+    // Unlike the servers' calls in order: the stored body names its parameters, so they are
+    // bound by name and the outputs read by column name.
     void callProcedure(const QString& name, QList<Parameter>& parameters) override {
         QSqlQuery query(database());
         query.setForwardOnly(true);
@@ -164,6 +167,17 @@ class SqliteSession : public platform::ado::QtSqlSession {
     }
 
   private:
+    // A moment as the schema keeps one, local time as text, so that the two compare as moments.
+    static QVariantList asStored(QVariantList values) {
+        for (QVariant& value : values) {
+            if (value.typeId() == QMetaType::QDateTime) {
+                value = value.toDateTime().toLocalTime().toString(
+                    QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            }
+        }
+        return values;
+    }
+
     static QString bareName(const QString& parameter) {
         return parameter.startsWith(u'@') ? parameter.mid(1) : parameter;
     }

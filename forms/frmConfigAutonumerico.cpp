@@ -3,7 +3,6 @@
 #include "forms/basTolvenas.h"
 #include "numbering/MascaraInterno.h"
 #include "platform/ado/Recordset.h"
-#include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
 #include "platform/core/Steps.h"
 #include "platform/ui/Seams.h"
@@ -46,9 +45,10 @@ void frmConfigAutonumerico::controladorGuardarMascara() {
     platform::handleSteps(
         [this](int& step) {
             step = 20;
-            if (platform::trimBlanks(txtMascara->text()).isEmpty()) {
+            const QString aGuardar = mascara::aGuardar(txtMascara->text());
+            if (aGuardar != txtMascara->text()) {
                 step = 30;
-                txtMascara->setText(mascara::kPorDefecto);
+                txtMascara->setText(aGuardar);
             }
             step = 40;
             if (const auto rechazo = mascara::rechazo(txtMascara->text())) {

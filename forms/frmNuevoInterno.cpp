@@ -3,9 +3,12 @@
 
 #include "forms/NuevoInternoRevision.h"
 #include "forms/NuevoInternoTextos.h"
+#include "forms/basTolvenas.h"
 #include "forms/frmConfigAutonumerico.h"
 #include "forms/frmSetContador.h"
-#include "platform/core/Conversions.h"
+#include "numbering/AnioMes.h"
+#include "numbering/Listas.h"
+#include "numbering/MascaraInterno.h"
 #include "platform/core/Error.h"
 #include "platform/core/Steps.h"
 #include "platform/ui/ComboSearch.h"
@@ -119,14 +122,7 @@ void frmNuevoInterno::cboTipo_KeyUp() {
 
 // Only a year and month that name a counter year: a half-typed one is no error.
 void frmNuevoInterno::txtAnioMes_Change() {
-    const auto cabe = [](const QString& texto) {
-        if (!platform::isNumeric(texto)) {
-            return false;
-        }
-        const double valor = platform::toDouble(texto);
-        return valor >= 0 && valor <= 32767;
-    };
-    if (cabe(txtAnio->text()) && cabe(txtMes->text())) {
+    if (numbering::formanAnioContador(txtAnio->text(), txtMes->text())) {
         refrescarContador();
     }
 }
@@ -149,25 +145,18 @@ void frmNuevoInterno::cmdSet_Click() {
                 platform::MsgBox(nuevoInterno::kSeleccioneTipo, platform::MsgIcon::Exclamation);
                 return;
             }
-            if (!platform::isNumeric(txtAnio->text())) {
-                platform::MsgBox(nuevoInterno::kAnioNoValido, platform::MsgIcon::Exclamation);
-                return;
-            }
             // No counter "Generar" would refuse to use.
-            if (nuevoInterno::mesFueraDeRango(txtMes->text())) {
-                platform::MsgBox(nuevoInterno::kMesNoValido, platform::MsgIcon::Exclamation);
-                return;
+            auto rechazo = numbering::rechazoDeLoTecleado(txtAnio->text(), txtMes->text());
+            if (!rechazo) {
+                rechazo = mascara::rechazoDelAnio(basTolvenas::manejo, txtAnio->text());
             }
-            if (const auto rechazo = nuevoInterno::rechazoDelAnio(txtAnio->text())) {
-                platform::MsgBox(*rechazo, platform::MsgIcon::Exclamation);
+            if (rechazo) {
+                platform::MsgBox(nuevoInterno::aviso(*rechazo), platform::MsgIcon::Exclamation);
                 return;
             }
             auto& dialogo = platform::Instances::get<frmSetContador>();
             dialogo.Anio = anioContadorPara(txtAnio->text(), txtMes->text());
-            dialogo.tipoNro =
-                cboTipoID->count() > 0
-                    ? platform::toInteger(cboTipoID->itemText(cboTipo->currentIndex()))
-                    : std::int16_t(-1);
+            dialogo.tipoNro = listas::numeroDeTipo(cboTipoID->itemText(cboTipo->currentIndex()));
             dialogo.showModal();
             CargarContador();
         },

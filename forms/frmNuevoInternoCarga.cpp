@@ -4,7 +4,6 @@
 #include "forms/basTolvenas.h"
 #include "numbering/Contador.h"
 #include "numbering/Listas.h"
-#include "platform/core/Conversions.h"
 #include "platform/core/NumberFormat.h"
 #include "platform/core/Steps.h"
 #include "platform/core/TextList.h"
@@ -101,7 +100,7 @@ void frmNuevoInterno::controladorCargarClientes() {
                 basTolvenas::manejo,
                 [&](const QString& generadorid, const QString& cuit, const QString& nombre) {
                     nombres.append({nombre, u" - ", cuit});
-                    identificadores.append({generadorid, u",", listas::cuitGuardado(cuit)});
+                    identificadores.append(listas::entradaCliente(generadorid, cuit));
                 });
         },
         [&failure](const Error& error, int) { failure = error; });
@@ -118,20 +117,18 @@ void frmNuevoInterno::controladorCargarClientes() {
 void frmNuevoInterno::CargarContador() {
     platform::withSteps(
         [this](int& step) {
-            std::int16_t tipoNro = 0;
             step = 20;
-            if (cboTipoID->count() == 0) {
-                step = 30;
-                tipoNro = -1;
-            } else {
+            if (cboTipoID->count() > 0) {
                 step = 40;
                 if (cboTipo->currentIndex() == -1) {
                     step = 50;
                     return;
                 }
-                step = 70;
-                tipoNro = platform::toInteger(cboTipoID->itemText(cboTipo->currentIndex()));
             }
+            // No type listed: the counter of no type.
+            step = 70;
+            const std::int16_t tipoNro =
+                listas::numeroDeTipo(cboTipoID->itemText(cboTipo->currentIndex()));
             step = 80;
             const std::int32_t anio = anioContadorPara(txtAnio->text(), txtMes->text());
             const std::int32_t valor = contador::leer(basTolvenas::manejo, tipoNro, anio, step);

@@ -4,6 +4,8 @@
 #include "forms/NuevoInternoRevision.h"
 #include "forms/NuevoInternoTextos.h"
 #include "forms/basTolvenas.h"
+#include "numbering/AnioMes.h"
+#include "numbering/MascaraInterno.h"
 #include "numbering/Tolvena.h"
 #include "platform/ado/ErrorNumbers.h"
 #include "platform/core/Conversions.h"
@@ -58,15 +60,16 @@ void frmNuevoInterno::controladorGenerarInterno() {
             step = 80;
             QString numero;
             step = 90;
-            if (!platform::isNumeric(txtAnio->text())) {
+            const auto tecleado = numbering::rechazoDeLoTecleado(txtAnio->text(), txtMes->text());
+            if (tecleado == numbering::RechazoAnioMes::AnioNoNumerico) {
                 step = 100;
-                warn(nuevoInterno::kAnioNoValido);
+                warn(nuevoInterno::aviso(*tecleado));
                 return;
             }
             step = 110;
-            if (nuevoInterno::mesFueraDeRango(txtMes->text())) {
+            if (tecleado) {
                 step = 120;
-                warn(nuevoInterno::kMesNoValido);
+                warn(nuevoInterno::aviso(*tecleado));
                 return;
             }
             step = 130;
@@ -76,9 +79,10 @@ void frmNuevoInterno::controladorGenerarInterno() {
                 return;
             }
             step = 150;
-            if (const auto rechazo = nuevoInterno::rechazoDelAnio(txtAnio->text())) {
+            if (const auto rechazo =
+                    mascara::rechazoDelAnio(basTolvenas::manejo, txtAnio->text())) {
                 step = 160;
-                warn(*rechazo);
+                warn(nuevoInterno::aviso(*rechazo));
                 return;
             }
             step = 170;
@@ -96,7 +100,7 @@ void frmNuevoInterno::controladorGenerarInterno() {
             const QStringList cliente =
                 tolvena::partesCliente(cboClientesID->itemText(cboClientes->currentIndex()));
             step = 240;
-            const std::int32_t clienteId = platform::toLong(tolvena::parte(cliente, 0));
+            const std::int32_t clienteId = tolvena::clienteId(cliente);
             step = 250;
             const QString clienteCuit = tolvena::parte(cliente, 1);
             step = 260;

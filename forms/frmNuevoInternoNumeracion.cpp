@@ -22,7 +22,7 @@ QString frmNuevoInterno::GenerarInternoAutonumerico(std::int16_t& p_Anio, std::i
             const QString mascara = getMascaraNumeroInterno();
             return numbering::componer(
                 mascara, p_Anio, p_Mes, p_Tipo,
-                [&p_TipoNro, &p_Tipo](std::int32_t anioContador, int& paso) {
+                [&p_TipoNro, &p_Tipo](std::int32_t anioContador, platform::StepMark paso) {
                     return contador::reservar(basTolvenas::manejo, p_TipoNro, p_Tipo, anioContador,
                                               paso);
                 },

@@ -2,14 +2,11 @@
 
 #include "forms/basTolvenas.h"
 #include "numbering/Contador.h"
-#include "platform/core/Conversions.h"
+#include "numbering/ValorContador.h"
 #include "platform/core/Error.h"
 #include "platform/core/Steps.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/WaitCursor.h"
-
-#include <cmath>
-#include <limits>
 
 using platform::Error;
 
@@ -21,16 +18,6 @@ const QString kNoNumerico = QStringLiteral("debe ingresar un valor numerico");
 const QString kNegativo = QStringLiteral("El contador no puede ser negativo");
 const QString kFueraDeRango =
     QStringLiteral("El contador debe estar entre -2147483648 y 2147483647");
-
-// The column holds a 32-bit counter: a typed value outside it is refused before any statement.
-bool cabeEnContador(double value) {
-    return value >= double(std::numeric_limits<std::int32_t>::min()) &&
-           value <= double(std::numeric_limits<std::int32_t>::max());
-}
-
-Error contadorFueraDeRango() {
-    return Error(platform::runtime::kOverflow, QString(), kFueraDeRango);
-}
 
 // How both routines pass a failure on: they number no steps, hence line 0.
 auto pasandoError(const QString& rutina) {
@@ -64,21 +51,18 @@ void frmSetContador::establecerContador() {
     platform::withSteps(
         [this](int&) {
             const platform::WaitCursor waiting;
-            const QString texto = txtContador->text();
-            if (!platform::isNumeric(texto)) {
+            const contador::ValorTecleado valor = contador::valorTecleado(txtContador->text());
+            if (valor.rechazo == contador::RechazoValor::NoNumerico) {
                 platform::MsgBox(kNoNumerico, platform::MsgIcon::Exclamation);
                 return;
             }
-            const double valor = std::floor(platform::toDouble(texto));
-            if (!cabeEnContador(valor)) {
-                throw contadorFueraDeRango();
+            // A value refused past the text fails before any statement.
+            if (valor.rechazo) {
+                throw Error(
+                    platform::runtime::kOverflow, QString(),
+                    valor.rechazo == contador::RechazoValor::Negativo ? kNegativo : kFueraDeRango);
             }
-            // A negative counter would put a "-" inside the next number.
-            if (valor < 0) {
-                throw Error(platform::runtime::kOverflow, QString(), kNegativo);
-            }
-            contador::establecer(basTolvenas::manejo, tipoNro, Anio,
-                                 QString::number(valor, 'f', 0));
+            contador::establecer(basTolvenas::manejo, tipoNro, Anio, valor.numero);
         },
         pasandoError(QStringLiteral("establecerContador")));
 }

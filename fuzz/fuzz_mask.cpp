@@ -44,9 +44,7 @@ bool isDigitPlaces(const QString& pattern) {
 }
 
 void checkCounterYear(const QString& mask, std::int16_t year, std::int16_t month) {
-    int step = 0;
-    const auto outcome =
-        fuzz::attempt([&] { return numbering::counterYear(mask, year, month, step); });
+    const auto outcome = fuzz::attempt([&] { return numbering::counterYear(mask, year, month); });
     const bool hasAnioLargo = mask.contains(numbering::kAnioLargo);
     const bool hasAnio = mask.contains(numbering::kAnio);
     const bool hasMes = mask.contains(numbering::kMes);
@@ -89,9 +87,8 @@ void checkFillMask(const QString& mask, std::int16_t year, std::int16_t month, c
                    std::int32_t counter) {
     const bool accepted =
         fuzz::attempt([&] { return (numbering::requireNumberSection(mask), true); }).succeeded();
-    int step = 0;
     const auto outcome =
-        fuzz::attempt([&] { return numbering::fillMask(mask, year, month, tipo, counter, step); });
+        fuzz::attempt([&] { return numbering::fillMask(mask, year, month, tipo, counter); });
 
     fuzz::check(outcome.succeeded() || outcome.error == platform::runtime::kOverflow ||
                     outcome.error == platform::runtime::kInvalidCall,

@@ -37,12 +37,11 @@ void revisarNumero(const QString& numero, const QString& tipo) {
 
 void revisarMascara(const QString& mascara) {
     requireNumberSection(mascara);
-    int step = 0;
-    revisarNumero(fillMask(mascara, 0, 1, QString(), 0, step), QString());
+    revisarNumero(fillMask(mascara, 0, 1, QString(), 0), QString());
 }
 
 QString componer(const QString& mascara, std::int16_t anio, std::int16_t mes, const QString& tipo,
-                 const FuenteContador& contador, int& step) {
+                 const FuenteContador& contador, platform::StepMark step) {
     step = 25;
     if (mascara.contains(kAnioLargo) && !isShortYear(anio)) {
         throw platform::Error(kAnioLargoNoValido, QStringLiteral("Formato Anio"),

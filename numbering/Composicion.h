@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Steps.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -20,7 +22,8 @@ inline const QString kAnioLargoNoValidoTexto = QStringLiteral(
     "del año (0 a 99)");
 
 // The counter value for a counter year; runs as steps of the composition.
-using FuenteContador = std::function<std::int32_t(std::int32_t anioContador, int& step)>;
+using FuenteContador =
+    std::function<std::int32_t(std::int32_t anioContador, platform::StepMark step)>;
 
 // The folder number of `mascara` (steps 30 to 460 of the composition): the counter year, the
 // checks that come before a counter value is spent, the value `contador` gives (the reservation
@@ -28,7 +31,7 @@ using FuenteContador = std::function<std::int32_t(std::int32_t anioContador, int
 // the counter: a mask without number section, ##aniolargo## with a year outside 0 to 99, and a
 // number the folder column cannot keep or print on one line (kNumeroNoGuardable, naming the type).
 QString componer(const QString& mascara, std::int16_t anio, std::int16_t mes, const QString& tipo,
-                 const FuenteContador& contador, int& step);
+                 const FuenteContador& contador, platform::StepMark step = {});
 
 // How a message names the type `tipo`: in quotes, or "(sin tipo)" when there is none.
 QString nombreDelTipo(const QString& tipo);

@@ -1,6 +1,7 @@
 #include "numbering/Contador.h"
 
 #include "numbering/Composicion.h"
+#include "numbering/Listas.h"
 #include "numbering/MascaraInterno.h"
 #include "numbering/Mask.h"
 #include "numbering/Statements.h"
@@ -26,8 +27,7 @@ constexpr double kMaximo = std::numeric_limits<std::int32_t>::max();
 bool enElLimite(const numbering::Manejo& manejo, const QString& p_TipoNro,
                 std::int32_t anioContador) {
     try {
-        const QVariant tipoNro = p_TipoNro.isEmpty() ? QVariant(-1) : QVariant(p_TipoNro);
-        manejo().SQL(kContadorVentana.arg(platform::toInteger(tipoNro)).arg(anioContador));
+        manejo().SQL(kContadorVentana.arg(listas::numeroDeTipo(p_TipoNro)).arg(anioContador));
         std::shared_ptr<platform::ado::Recordset> rs;
         return manejo().CrearRs(rs) &&
                platform::toDouble(rs->Fields(QStringLiteral("numero")).Value()) >= kMaximo;
@@ -48,7 +48,7 @@ platform::Error agotado(const QString& tipo, std::int32_t anioContador) {
 }
 
 std::int32_t leer(const numbering::Manejo& manejo, std::int16_t tipoNro, std::int32_t anio,
-                  int& step) {
+                  platform::StepMark step) {
     step = 90;
     QString sql = kContadorVentana;
     step = 100;
@@ -65,6 +65,15 @@ std::int32_t leer(const numbering::Manejo& manejo, std::int16_t tipoNro, std::in
     }
     step = 160;
     return 0;
+}
+
+std::int32_t siguiente(const numbering::Manejo& manejo, std::int16_t tipoNro,
+                       std::int32_t anioContador, const QString& tipo, platform::StepMark step) {
+    const std::int32_t actual = leer(manejo, tipoNro, anioContador, step);
+    if (actual == std::numeric_limits<std::int32_t>::max()) {
+        throw agotado(tipo, anioContador);
+    }
+    return actual + 1;
 }
 
 std::int32_t leerParaEstablecer(const numbering::Manejo& manejo, std::int16_t tipoNro,
@@ -92,7 +101,7 @@ void establecer(const numbering::Manejo& manejo, std::int16_t tipoNro, std::int3
 }
 
 std::int32_t reservar(const numbering::Manejo& manejo, const QString& p_TipoNro,
-                      const QString& p_Tipo, std::int32_t anioContador, int& step) {
+                      const QString& p_Tipo, std::int32_t anioContador, platform::StepMark step) {
     using namespace platform::ado;
     step = 180;
     auto connection = std::make_shared<Connection>();
@@ -106,16 +115,11 @@ std::int32_t reservar(const numbering::Manejo& manejo, const QString& p_TipoNro,
     command.CommandType = adCmdStoredProc;
     step = 220;
     command.CommandText = kReservarContador;
-    step = 230;
-    if (!p_TipoNro.isEmpty()) {
-        step = 240;
-        command.parameters().Append(command.CreateParameter(QStringLiteral("@tiponro"), adInteger,
-                                                            adParamInput, 0, p_TipoNro));
-    } else {
-        step = 260;
-        command.parameters().Append(
-            command.CreateParameter(QStringLiteral("@tiponro"), adInteger, adParamInput, 0, -1));
-    }
+    // The type's number, converted at 240; no type, counted under kSinTipo, at 260.
+    step = p_TipoNro.isEmpty() ? 260 : 240;
+    const std::int16_t tipoNro = listas::numeroDeTipo(p_TipoNro);
+    command.parameters().Append(
+        command.CreateParameter(QStringLiteral("@tiponro"), adInteger, adParamInput, 0, tipoNro));
     step = 280;
     command.parameters().Append(
         command.CreateParameter(QStringLiteral("@anio"), adInteger, adParamInput, 0, anioContador));

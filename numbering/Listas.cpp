@@ -13,6 +13,14 @@ QString cuitGuardado(const QString& cuit) {
     return platform::trimBlanks(cuit.left(kCuitLength));
 }
 
+QString entradaCliente(const QString& generadorid, const QString& cuit) {
+    return generadorid + u',' + cuitGuardado(cuit);
+}
+
+std::int16_t numeroDeTipo(const QString& tiponro) {
+    return tiponro.isEmpty() ? kSinTipo : platform::toInteger(tiponro);
+}
+
 void leerTipos(const numbering::Manejo& manejo, platform::TextList& numeros,
                platform::TextList& descripciones) {
     manejo().SQL(numbering::sentencias::kTipos);

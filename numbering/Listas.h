@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 // The operation types and the clients a folder can be created for, read as the new-folder
@@ -15,6 +16,16 @@ namespace listas {
 // The hidden copy of a tax number keeps its first 15 characters, without blanks around.
 inline constexpr qsizetype kCuitLength = 15;
 QString cuitGuardado(const QString& cuit);
+
+// A client's hidden entry in the window's list, "generadorid,tax number" with the tax number
+// as kept; tolvena::partesCliente takes it apart again.
+QString entradaCliente(const QString& generadorid, const QString& cuit);
+
+// The type number a folder without a type is counted under.
+inline constexpr std::int16_t kSinTipo = -1;
+// The number of a type as listed (its tiponro's text); kSinTipo for none (an empty text).
+// A text that is no 16-bit number fails as its conversion does.
+std::int16_t numeroDeTipo(const QString& tiponro);
 
 // The types' numbers and descriptions, each appended as soon as it is read.
 void leerTipos(const numbering::Manejo& manejo, platform::TextList& numeros,

@@ -98,6 +98,24 @@ bool pideAnioCorto(const numbering::Manejo& manejo) {
     return valor && valor->contains(numbering::kAnioLargo);
 }
 
+std::optional<numbering::RechazoAnioMes> rechazoDelAnio(const numbering::Manejo& manejo,
+                                                        const QString& anio) {
+    return numbering::rechazoDelAnio(anio, [&manejo] { return pideAnioCorto(manejo); });
+}
+
+QString aGuardar(const QString& texto) {
+    return platform::trimBlanks(texto).isEmpty() ? kPorDefecto : texto;
+}
+
+std::int64_t cuantas(const numbering::Manejo& manejo) {
+    manejo().SQL(numbering::sentencias::kMascaras);
+    std::shared_ptr<platform::ado::Recordset> recordset;
+    if (!manejo().CrearRs(recordset)) {
+        return 0;
+    }
+    return recordset->Fields(QStringLiteral("cuantas")).Value().toLongLong();
+}
+
 void guardar(const numbering::Manejo& manejo, QString& p_Mascara) {
     using namespace numbering::sentencias;
     p_Mascara.replace(u'\'', u' ');

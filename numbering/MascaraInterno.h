@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numbering/AnioMes.h"
 #include "numbering/Manejo.h"
 #include "platform/ado/Recordset.h"
 #include "platform/core/Error.h"
@@ -19,6 +20,9 @@ inline constexpr std::int32_t kMascaraNoEncontrada = 54330;
 // What the mask dialog stores for a blank box.
 inline const QString kPorDefecto = QStringLiteral("##anio##/##numero##|00000|");
 
+// The mask the dialog stores for the text typed: kPorDefecto for a blank one, else the text.
+QString aGuardar(const QString& texto);
+
 // The stored mask without blanks around it, read through `manejo`; `recordset` is what CrearRs
 // is handed. A missing or blank mask raises kMascaraNoEncontrada; every failure is passed on with
 // number 0x80042B03, the step at which it arose and the source in brackets.
@@ -35,6 +39,14 @@ std::optional<QString> buscarUtilizable(const numbering::Manejo& manejo);
 
 // True when the stored mask holds ##aniolargo##, whose year is typed with two digits.
 bool pideAnioCorto(const numbering::Manejo& manejo);
+
+// Why the stored mask cannot number the typed, numeric year `anio` (numbering::rechazoDelAnio);
+// the mask is read only for a year outside 0 to 99.
+std::optional<numbering::RechazoAnioMes> rechazoDelAnio(const numbering::Manejo& manejo,
+                                                        const QString& anio);
+
+// How many masks are stored under "mascara_interno"; one is used.
+std::int64_t cuantas(const numbering::Manejo& manejo);
 
 // Why "Generar" would refuse `p_Mascara` once stored (its quotes turned into blanks, read
 // without blanks around it) whatever the type, year and month; none when it would not.

@@ -30,7 +30,7 @@ QString decimal(std::int16_t value) {
 
 }  // namespace
 
-bool isShortYear(std::int16_t year) {
+bool isShortYear(double year) {
     return year >= 0 && year <= 99;
 }
 
@@ -68,7 +68,8 @@ void requireNumberSection(const QString& mask) {
                        "barra \"|\" que cierra el formato)."));
 }
 
-std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month, int& step) {
+std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month,
+                         platform::StepMark step) {
     step = 30;
     std::int32_t result = year;
     QString yearText = decimal(year);
@@ -105,11 +106,6 @@ std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t mo
     return result;
 }
 
-std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month) {
-    int step = 0;
-    return counterYear(mask, year, month, step);
-}
-
 QList<YearMonth> yearsAndMonthsOf(const QString& mask, std::int32_t wanted) {
     QList<std::int32_t> years;
     if (mask.contains(kAnioLargo)) {
@@ -144,7 +140,7 @@ QList<YearMonth> yearsAndMonthsOf(const QString& mask, std::int32_t wanted) {
 }
 
 QString fillMask(const QString& mask, std::int16_t year, std::int16_t month, const QString& tipo,
-                 std::int32_t counter, int& step) {
+                 std::int32_t counter, platform::StepMark step) {
     step = 320;
     QString number = mask;
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/core/Steps.h"
+
 #include <QList>
 #include <QString>
 
 #include <cstdint>
 
 // The folder-number mask: literal text with the placeholders below and one number section
-// "##numero##|pattern|". Functions that run as steps of the number composition take the
-// caller's step counter and set it to the step they are at, so that a failure is reported
-// with the right step (see platform/core/Steps.h).
+// "##numero##|pattern|". Functions that run as steps of the number composition mark the step
+// they are at on the caller's counter, when given one, so that a failure is reported with the
+// right step (platform::StepMark).
 namespace numbering {
 
 inline const QString kAnio = QStringLiteral("##anio##");
@@ -39,15 +41,14 @@ bool hasSecondNumberSection(const QString& mask);
 void requireNumberSection(const QString& mask);
 
 // True for a year ##aniolargo## can stand for: its last two digits, 0 to 99 (2000 to 2099).
-bool isShortYear(std::int16_t year);
+bool isShortYear(double year);
 
 // The counter year under which the counter of this mask, year and month is kept (steps 30
 // to 150 of the composition): year and month texts joined as the mask's year and month
 // placeholders ask, read as a number; ##aniolargo## stands for 2000 plus the year. Overflow (6)
 // when it does not fit 32 bits, type mismatch (13) when a negative part puts a "-" inside the text.
-std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month, int& step);
-// The same for a caller that is no step of the composition and reports its own step.
-std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month);
+std::int32_t counterYear(const QString& mask, std::int16_t year, std::int16_t month,
+                         platform::StepMark step = {});
 
 // A year and month as typed in the window.
 struct YearMonth {
@@ -66,7 +67,7 @@ QList<YearMonth> yearsAndMonthsOf(const QString& mask, std::int32_t wanted);
 // (steps 320 to 450 of the composition). Overflow (6) when a position in the mask goes beyond
 // 16 bits; invalid call (5) when the number section has no closing pipe.
 QString fillMask(const QString& mask, std::int16_t year, std::int16_t month, const QString& tipo,
-                 std::int32_t counter, int& step);
+                 std::int32_t counter, platform::StepMark step = {});
 
 // Replaces every occurrence of `placeholder`, left to right; inserted text is not searched.
 QString replacePlaceholder(const QString& text, const QString& placeholder, const QString& value);

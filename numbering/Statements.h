@@ -5,7 +5,7 @@
 // Every statement the program sends about folders, masks, counters, types and clients, named
 // once and kept character for character as the office's databases have always received them
 // (odd spacing included: the two counter queries differ in their blanks on purpose). The tests
-// compare them exactly (tests/forms/Statements.h).
+// compare them exactly (tests/numbering/ExpectedStatements.h).
 namespace numbering::sentencias {
 
 // The mask; its update and insert (the mask is the value between the quotes).
@@ -15,6 +15,10 @@ inline const QString kMascaraUpdate =
     QStringLiteral("update tablasistema set valor = '%1' where propiedad = 'mascara_interno'");
 inline const QString kMascaraInsert =
     QStringLiteral("insert into tablasistema (valor,propiedad) values ('%1','mascara_interno')");
+
+// How many masks are stored (one is expected).
+inline const QString kMascaras = QStringLiteral(
+    "select count(*) as cuantas from tablasistema where propiedad = 'mascara_interno'");
 
 // The operation types and the clients the new-folder window lists.
 inline const QString kTipos =

@@ -1,6 +1,7 @@
 #include "numbering/Tolvena.h"
 
 #include "numbering/Statements.h"
+#include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
 
 namespace tolvena {
@@ -25,8 +26,12 @@ const QString& parte(const QStringList& partes, qsizetype index) {
     return partes[index];
 }
 
+std::int32_t clienteId(const QStringList& partes) {
+    return platform::toLong(parte(partes, 0));
+}
+
 void crear(const numbering::Manejo& manejo, const QString& p_Interno, std::int32_t p_clienteId,
-           const QString& p_clienteCUIT, int& step) {
+           const QString& p_clienteCUIT, platform::StepMark step) {
     step = 20;
     QString sql = numbering::sentencias::kInsertTolvena;
     step = 30;

@@ -19,12 +19,12 @@ struct Arguments {
     QString command;
     QMap<QString, QString> options;  // "--anio" -> "26"
 
-    // Raises UsageError for an unknown command or option, or an option without its value.
-    // "--help" and "--version" come back as commands of their own.
+    // Raises UsageError for an unknown command or option, or an option without its value;
+    // "--help" and "--version" are commands of the table like the others.
     static Arguments parse(const QStringList& arguments);
 };
 
-// The text of --help.
+// The text of --help, its commands from the table.
 QString usageText();
 
 }  // namespace tools

@@ -6,7 +6,6 @@
 #include "numbering/Mask.h"
 #include "numbering/Tolvena.h"
 #include "platform/ado/Provider.h"
-#include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
 #include "tools/Commands.h"
 #include "tools/ExitStatus.h"
@@ -102,13 +101,10 @@ void checkNumbers(const QString& mask, const QList<listas::Tipo>& types, Finding
     const QDate today = QDate::currentDate();
     const QList<listas::Tipo> each = types.isEmpty() ? QList<listas::Tipo>{{}} : types;
     for (const listas::Tipo& type : each) {
-        // The steps of the composition tell no one here.
-        int step = 0;
         try {
-            numbering::componer(
-                mask, static_cast<std::int16_t>(today.year() % 100),
-                static_cast<std::int16_t>(today.month()), type.descripcion,
-                [](std::int32_t, int&) { return 1; }, step);
+            numbering::componer(mask, static_cast<std::int16_t>(today.year() % 100),
+                                static_cast<std::int16_t>(today.month()), type.descripcion,
+                                [](std::int32_t, platform::StepMark) { return 1; });
         } catch (const platform::Error& e) {
             if (e.number() == numbering::kNumeroNoGuardable) {
                 findings.add(
@@ -120,7 +116,7 @@ void checkNumbers(const QString& mask, const QList<listas::Tipo>& types, Finding
     }
 }
 
-void checkMask(const numbering::Manejo& manejo, Session& session, const QList<listas::Tipo>& types,
+void checkMask(const numbering::Manejo& manejo, const QList<listas::Tipo>& types,
                Findings& findings) {
     const auto mask = mascara::guardada(manejo);
     if (!mask) {
@@ -129,9 +125,7 @@ void checkMask(const numbering::Manejo& manejo, Session& session, const QList<li
                            "program, e.g. ##tipo##-##aniolargo##-##numero##|0000|"));
         return;
     }
-    const std::int64_t masks = countOf(
-        session,
-        QStringLiteral("select count(*) from tablasistema where propiedad = 'mascara_interno'"));
+    const std::int64_t masks = mascara::cuantas(manejo);
     if (masks > 1) {
         findings.add(QStringLiteral("%1 masks are stored under mascara_interno: delete all but "
                                     "one in tablasistema")
@@ -146,11 +140,10 @@ void checkMask(const numbering::Manejo& manejo, Session& session, const QList<li
     }
     if (numbering::hasSecondNumberSection(*mask)) {
         const QDate today = QDate::currentDate();
-        int step = 0;
         const QString sample =
             numbering::fillMask(*mask, static_cast<std::int16_t>(today.year() % 100),
                                 static_cast<std::int16_t>(today.month()),
-                                types.isEmpty() ? QString() : types.first().descripcion, 7, step);
+                                types.isEmpty() ? QString() : types.first().descripcion, 7);
         findings.add(QStringLiteral("the mask %1 has more than one number section: only the "
                                     "first gives the counter its format and the others stay in "
                                     "the number with their pipes (counter 7: %2); keep one "
@@ -197,10 +190,8 @@ void checkTypes(const QList<listas::Tipo>& types, Findings& findings) {
 
 // The client's identifier as "Generar" reads it from the list's hidden entry.
 bool isUsableClientId(const QString& generadorid, const QString& cuit) {
-    const QStringList partes =
-        tolvena::partesCliente(generadorid + u',' + listas::cuitGuardado(cuit));
     try {
-        platform::toLong(tolvena::parte(partes, 0));
+        tolvena::clienteId(tolvena::partesCliente(listas::entradaCliente(generadorid, cuit)));
         return true;
     } catch (const platform::Error&) {
         return false;
@@ -255,7 +246,7 @@ int runCheck(const ConfiguredDatabase& database, QTextStream& out) {
     if (tablesComplete) {
         const numbering::Manejo manejo = Manejador(database).manejo();
         const QList<listas::Tipo> types = listas::tipos(manejo);
-        checkMask(manejo, *session, types, findings);
+        checkMask(manejo, types, findings);
         checkTypes(types, findings);
         checkClients(manejo, findings);
     }

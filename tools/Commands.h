@@ -4,6 +4,7 @@
 #include "tools/ConfiguredDatabase.h"
 
 #include <QList>
+#include <QStringList>
 #include <QTextStream>
 
 // The commands of tolvenas-db. Each writes plain text for a person to `out` and returns the
@@ -18,15 +19,27 @@ int runCounters(const ConfiguredDatabase& database, QTextStream& out);
 int runHistory(const ConfiguredDatabase& database, const Arguments& arguments, QTextStream& out);
 int runSkipped(const ConfiguredDatabase& database, const Arguments& arguments, QTextStream& out);
 
-// One row of the table of commands: its name, the options it takes (each takes a value) and
-// what runs it.
-struct Command {
+// An option of a command and the value it takes, as --help names it ("--anio", "YY").
+struct Option {
     QString name;
-    QStringList options;
-    int (*run)(const ConfiguredDatabase& database, const Arguments& arguments, QTextStream& out);
+    QString value;
 };
 
-// The one table of commands; none for a name it does not hold.
+// One row of the table of commands: its names (the first is the one --help shows), the options
+// it takes, what --help says of it (its lines; none for --help and --version, listed together)
+// and what runs it.
+struct Command {
+    QStringList names;
+    QList<Option> options;
+    QStringList help;
+    int (*run)(const Arguments& arguments, QTextStream& out);
+
+    bool takes(const QString& option) const;
+};
+
+// The one table of commands, in the order --help lists them.
+const QList<Command>& commands();
+// The row that holds `name`; none when there is none.
 const Command* findCommand(const QString& name);
 
 }  // namespace tools

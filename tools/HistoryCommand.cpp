@@ -22,16 +22,17 @@ int runHistory(const ConfiguredDatabase& database, const Arguments& arguments, Q
     // Reading only: a database this user cannot write is read all the same.
     auto session =
         platform::ado::openSession(database.connectionString, platform::ado::Access::ReadOnly);
-    // The statement holds no value: the rows before --desde are left out here.
-    auto rows = session->query(
-        QStringLiteral("select momento, evento, numero, tiponro, anio, anterior, nuevo, usuario "
-                       "from historial order by id"));
+    QString sql = QStringLiteral(
+        "select momento, evento, numero, tiponro, anio, anterior, nuevo, usuario from historial");
+    QVariantList values;
+    if (!period.from.isEmpty()) {
+        sql += QStringLiteral(" where momento >= ?");
+        values << period.start();
+    }
+    auto rows = session->query(sql + QStringLiteral(" order by id"), values);
     bool any = false;
     for (; !rows->atEnd(); rows->next()) {
         const QString when = historyMoment(rows->value(0));
-        if (!period.contains(when)) {
-            continue;
-        }
         any = true;
         out << when << "  ";
         if (text(rows->value(1)) == QStringLiteral("tolvena")) {

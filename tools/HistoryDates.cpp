@@ -44,6 +44,10 @@ bool Period::contains(const QString& moment) const {
     return !(moment < from) && (to.isEmpty() || !(moment.left(to.size()) > to));
 }
 
+QDateTime Period::start() const {
+    return QDate::fromString(from, QStringLiteral("yyyy-MM-dd")).startOfDay();
+}
+
 QString Period::description() const {
     if (from.isEmpty()) {
         return to.isEmpty() ? QString() : QStringLiteral(" until ") + to;

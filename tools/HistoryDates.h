@@ -2,6 +2,7 @@
 
 #include "tools/Arguments.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -19,6 +20,9 @@ struct Period {
     static Period of(const Arguments& arguments);
     // True for a historyMoment inside the period.
     bool contains(const QString& moment) const;
+    // The first moment of the period, local midnight of its first day, for a statement to
+    // compare the history's moments with; for a period with a first day.
+    QDateTime start() const;
     // " since 2026-03-01", " from 2026-03-01 to 2026-03-31" ...; empty for all of it.
     QString description() const;
 };

@@ -1,10 +1,10 @@
 // preview: the number the next folder of each type would get, reserving nothing.
+#include "numbering/AnioMes.h"
 #include "numbering/Composicion.h"
 #include "numbering/Contador.h"
 #include "numbering/Listas.h"
 #include "numbering/MascaraInterno.h"
 #include "numbering/Mask.h"
-#include "platform/core/Conversions.h"
 #include "platform/core/Error.h"
 #include "tools/Commands.h"
 #include "tools/ExitStatus.h"
@@ -12,21 +12,19 @@
 
 #include <QDate>
 
-#include <limits>
-
 namespace tools {
 
 namespace {
 
-// The value of `option`, a whole number from `low` to `high`; `fallback` when not given.
-std::int16_t numberOption(const Arguments& arguments, const QString& option, int low, int high,
+// The value of `option`, a whole number `valid` accepts; `fallback` when not given.
+std::int16_t numberOption(const Arguments& arguments, const QString& option, bool (*valid)(double),
                           const QString& what, int fallback) {
     if (!arguments.options.contains(option)) {
         return static_cast<std::int16_t>(fallback);
     }
     bool ok = false;
     const int value = arguments.options[option].toInt(&ok);
-    if (!ok || value < low || value > high) {
+    if (!ok || !valid(value)) {
         throw UsageError(QStringLiteral("%1 takes %2").arg(option, what));
     }
     return static_cast<std::int16_t>(value);
@@ -37,19 +35,13 @@ std::int16_t numberOption(const Arguments& arguments, const QString& option, int
 // type is told in its words, in brackets.
 QString nextNumber(const numbering::Manejo& manejo, const QString& mask, std::int16_t anio,
                    std::int16_t mes, const listas::Tipo& type) {
-    const std::int16_t tiponro =
-        type.tiponro.isEmpty() ? std::int16_t(-1) : platform::toInteger(type.tiponro);
-    const auto nextValue = [&](std::int32_t counterYear, int& step) {
-        const std::int32_t current = contador::leer(manejo, tiponro, counterYear, step);
-        if (current == std::numeric_limits<std::int32_t>::max()) {
-            throw contador::agotado(type.descripcion, counterYear);
-        }
-        return current + 1;
+    const std::int16_t tiponro = listas::numeroDeTipo(type.tiponro);
+    const auto nextValue = [&](std::int32_t counterYear, platform::StepMark step) {
+        return contador::siguiente(manejo, tiponro, counterYear, type.descripcion, step);
     };
     // A failure is reported by its description: the step of the composition tells no one here.
-    int step = 0;
     try {
-        return numbering::componer(mask, anio, mes, type.descripcion, nextValue, step);
+        return numbering::componer(mask, anio, mes, type.descripcion, nextValue);
     } catch (const platform::Error& e) {
         if (e.number() != numbering::kNumeroNoGuardable &&
             e.number() != contador::kContadorAgotado) {
@@ -64,9 +56,9 @@ QString nextNumber(const numbering::Manejo& manejo, const QString& mask, std::in
 int runPreview(const ConfiguredDatabase& database, const Arguments& arguments, QTextStream& out) {
     const QDate today = QDate::currentDate();
     const std::int16_t anio =
-        numberOption(arguments, QStringLiteral("--anio"), 0, 99,
+        numberOption(arguments, QStringLiteral("--anio"), numbering::isShortYear,
                      QStringLiteral("the year's last two digits (YY)"), today.year() % 100);
-    const std::int16_t mes = numberOption(arguments, QStringLiteral("--mes"), 1, 12,
+    const std::int16_t mes = numberOption(arguments, QStringLiteral("--mes"), numbering::isMonth,
                                           QStringLiteral("a month from 1 to 12"), today.month());
     const numbering::Manejo manejo = Manejador(database).manejo();
     const auto mask = mascara::guardada(manejo);

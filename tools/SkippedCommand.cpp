@@ -66,10 +66,9 @@ class Composer {
         }
         QStringList composed;
         for (const numbering::YearMonth& when : *known) {
-            int step = 0;
             try {
                 composed << numbering::fillMask(mask_, when.year, when.month, types_.value(tiponro),
-                                                value, step);
+                                                value);
             } catch (const platform::Error&) {
                 // A number the mask cannot compose was never stored either.
             }

@@ -1,5 +1,4 @@
 // tolvenas-db: the administrator's tool for the configured database.
-#include "data/Component.h"
 #include "platform/core/Error.h"
 #include "tools/Arguments.h"
 #include "tools/Commands.h"
@@ -35,18 +34,7 @@ int withOutputWritten(int status, QTextStream& out, QTextStream& err) {
 int runCommandLine(const QStringList& commandLine, QTextStream& out, QTextStream& err) {
     try {
         const auto arguments = tools::Arguments::parse(commandLine);
-        if (arguments.command == QStringLiteral("--version")) {
-            out << "tolvenas-db " << QCoreApplication::applicationVersion() << "\n";
-            return tools::kAllWell;
-        }
-        if (arguments.command == QStringLiteral("--help") ||
-            arguments.command == QStringLiteral("-h")) {
-            out << tools::usageText();
-            return tools::kAllWell;
-        }
-        data::registerComponent();
-        return tools::findCommand(arguments.command)
-            ->run(tools::ConfiguredDatabase::locate(), arguments, out);
+        return tools::findCommand(arguments.command)->run(arguments, out);
     } catch (const tools::UsageError& e) {
         err << "tolvenas-db: " << e.what() << " (see tolvenas-db --help)\n";
         return tools::kUsageError;

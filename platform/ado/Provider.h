@@ -44,13 +44,15 @@ struct Parameter {
     QVariant value;
 };
 
-// An open connection to one database.
+// An open connection to one database. A statement's `values` are bound to its "?" in order;
+// a statement without values runs as it stands.
 class Session {
   public:
     virtual ~Session() = default;
     // Runs a query; the rows start on the first one.
-    virtual std::unique_ptr<RowSource> query(const QString& sql) = 0;
-    virtual void execute(const QString& sql) = 0;
+    virtual std::unique_ptr<RowSource> query(const QString& sql,
+                                             const QVariantList& values = {}) = 0;
+    virtual void execute(const QString& sql, const QVariantList& values = {}) = 0;
     // Runs a stored procedure; output parameters receive their values.
     virtual void callProcedure(const QString& name, QList<Parameter>& parameters) = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/ado/QtSqlSession.h"
 
+#include "platform/ado/Command.h"
+
 #include <atomic>
 
 namespace platform::ado {
@@ -132,7 +134,26 @@ Error QtSqlSession::failure(const QString& description) const {
                      : description);
 }
 
-QSqlQuery QtSqlSession::run(const QString& sql) {
+QSqlQuery QtSqlSession::runPrepared(const QString& sql, const QVariantList& values) {
+    reopenIfLost();
+    QSqlQuery query(database_);
+    query.setForwardOnly(true);
+    if (!query.prepare(translate(sql))) {
+        throw failure(query);
+    }
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    if (!query.exec()) {
+        throw failure(query);
+    }
+    return query;
+}
+
+QSqlQuery QtSqlSession::run(const QString& sql, const QVariantList& values) {
+    if (!values.isEmpty()) {
+        return runPrepared(sql, values);
+    }
     reopenIfLost();
     QSqlQuery query(database_);
     query.setForwardOnly(true);
@@ -142,12 +163,33 @@ QSqlQuery QtSqlSession::run(const QString& sql) {
     return query;
 }
 
-std::unique_ptr<RowSource> QtSqlSession::query(const QString& sql) {
-    return std::make_unique<QueryRows>(run(sql));
+void QtSqlSession::callInOrder(const QString& sql, QList<Parameter>& parameters) {
+    QVariantList inputs;
+    bool hasOutputs = false;
+    for (const Parameter& parameter : parameters) {
+        if (parameter.direction == adParamOutput) {
+            hasOutputs = true;
+        } else {
+            inputs << parameter.value;
+        }
+    }
+    QSqlQuery query = runPrepared(sql, inputs);
+    const bool hasRow = hasOutputs && query.next();
+    int column = 0;
+    for (Parameter& parameter : parameters) {
+        if (parameter.direction == adParamOutput) {
+            parameter.value = hasRow ? query.value(column++) : QVariant();
+        }
+    }
+    query.finish();
 }
 
-void QtSqlSession::execute(const QString& sql) {
-    run(sql).finish();
+std::unique_ptr<RowSource> QtSqlSession::query(const QString& sql, const QVariantList& values) {
+    return std::make_unique<QueryRows>(run(sql, values));
+}
+
+void QtSqlSession::execute(const QString& sql, const QVariantList& values) {
+    run(sql, values).finish();
 }
 
 }  // namespace platform::ado

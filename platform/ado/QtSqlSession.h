@@ -51,8 +51,8 @@ class QtSqlSession : public Session {
     QtSqlSession(const QtSqlSession&) = delete;
     QtSqlSession& operator=(const QtSqlSession&) = delete;
 
-    std::unique_ptr<RowSource> query(const QString& sql) override;
-    void execute(const QString& sql) override;
+    std::unique_ptr<RowSource> query(const QString& sql, const QVariantList& values) override;
+    void execute(const QString& sql, const QVariantList& values) override;
 
     QSqlDatabase& database() { return database_; }
     // Opens the database set up through database(); raises the driver's failure.
@@ -80,12 +80,20 @@ class QtSqlSession : public Session {
         return !error.nativeErrorCode().isEmpty();
     }
 
-    // Runs `sql` after reopening a lost connection; raises its failure.
-    QSqlQuery run(const QString& sql);
+    // Runs `sql` after reopening a lost connection, prepared with `values` bound in order when
+    // it has any; raises its failure.
+    QSqlQuery run(const QString& sql, const QVariantList& values = {});
+
+    // Calls a procedure through `sql`, prepared with a "?" for each input parameter in order
+    // and their values bound; each output parameter takes, in order, the next column of the
+    // first row (Null without one). A call without output parameters reads no row.
+    void callInOrder(const QString& sql, QList<Parameter>& parameters);
 
   private:
     // True when the server no longer answers on this connection (asked after a failure).
     bool connectionLost() const;
+    // Prepares `sql` (translated), binds `values` in order and runs it.
+    QSqlQuery runPrepared(const QString& sql, const QVariantList& values);
 
     QString connectionName_;
     QString source_;

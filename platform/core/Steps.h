@@ -10,7 +10,9 @@ namespace platform {
 // before each numbered statement; any failure leaves through `wrap(error, step)`, which builds
 // the error raised to the caller (its number, a source naming the routine, the description
 // with the step). A routine that numbers no steps leaves `step` at 0, or its wrap writes the
-// routine's one fixed line. No routine catches only to rethrow, or counts steps by hand.
+// routine's one fixed line. No routine catches only to rethrow, or counts steps by hand: a
+// library routine whose steps are its caller's takes a StepMark, which a caller without steps
+// leaves out.
 //
 //   return withSteps([&](int& step) { step = 20; ...; step = 30; ... },
 //                    [](const Error& e, int step) { return Error(kPassOn, ..., ...); });
@@ -38,6 +40,30 @@ void handleSteps(Body&& body, Handle&& handle) {
         std::forward<Handle>(handle)(Error::current(), step);
     }
 }
+
+// Where a library routine that runs as steps of its caller's routine (the parts of the number
+// composition, the counter's reading) writes the step it is at: the caller's counter, or
+// nowhere. A caller that numbers no steps passes none, rather than a counter nobody reads.
+//
+//   QString fillMask(..., StepMark step = {}) { step = 320; ... }
+//   withSteps([&](int& step) { return fillMask(..., step); }, wrap);   // the caller's steps
+//   fillMask(...);                                                       // no steps
+class StepMark {
+  public:
+    StepMark() = default;
+    // Implicit, so that a routine hands on its `step` as it stands.
+    StepMark(int& step) : step_(&step) {}  // NOLINT(google-explicit-constructor)
+
+    StepMark& operator=(int step) {
+        if (step_ != nullptr) {
+            *step_ = step;
+        }
+        return *this;
+    }
+
+  private:
+    int* step_ = nullptr;
+};
 
 // " linea " + step, the tail that most pass-on descriptions carry.
 inline QString linea(int step) {

@@ -1,6 +1,6 @@
-#include "Statements.h"
 #include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
+#include "numbering/ExpectedStatements.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/ComboEntries.h"

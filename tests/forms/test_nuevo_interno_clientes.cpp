@@ -1,7 +1,7 @@
 // The client list as a person uses it: typing over a pick, typing an entry's exact text, and the
 // search popup that typing opens.
-#include "Statements.h"
 #include "forms/frmNuevoInterno.h"
+#include "numbering/ExpectedStatements.h"
 #include "platform/ui/ComboSearch.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/ComboEntries.h"

@@ -1,6 +1,6 @@
-#include "Statements.h"
 #include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
+#include "numbering/ExpectedStatements.h"
 #include "platform/ado/ErrorNumbers.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/Activation.h"

@@ -1,6 +1,6 @@
-#include "Statements.h"
 #include "forms/basTolvenas.h"
 #include "forms/frmSetContador.h"
+#include "numbering/ExpectedStatements.h"
 #include "platform/core/Error.h"
 #include "platform/ui/SingleInstance.h"
 #include "support/Activation.h"

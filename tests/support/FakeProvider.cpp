@@ -8,11 +8,11 @@ class FakeSession : public platform::ado::Session {
   public:
     explicit FakeSession(FakeProvider& provider) : provider_(provider) {}
 
-    std::unique_ptr<platform::ado::RowSource> query(const QString&) override {
+    std::unique_ptr<platform::ado::RowSource> query(const QString&, const QVariantList&) override {
         return std::make_unique<platform::ado::MemoryRows>(QStringList{}, QVector<QVariantList>{});
     }
 
-    void execute(const QString&) override {}
+    void execute(const QString&, const QVariantList&) override {}
 
     void callProcedure(const QString& name, QList<platform::ado::Parameter>& parameters) override {
         provider_.calls.append({name, parameters});

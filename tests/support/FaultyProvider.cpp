@@ -13,14 +13,14 @@ class FaultySession : public Session {
     FaultySession(FaultyProvider& provider, std::unique_ptr<Session> real)
         : provider_(provider), real_(std::move(real)) {}
 
-    std::unique_ptr<RowSource> query(const QString& sql) override {
+    std::unique_ptr<RowSource> query(const QString& sql, const QVariantList& values) override {
         provider_.operation();
-        return real_->query(sql);
+        return real_->query(sql, values);
     }
 
-    void execute(const QString& sql) override {
+    void execute(const QString& sql, const QVariantList& values) override {
         provider_.operation();
-        real_->execute(sql);
+        real_->execute(sql, values);
     }
 
     void callProcedure(const QString& name, QList<Parameter>& parameters) override {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
@@ -35,9 +37,9 @@ class CommandLine : public ::testing::Test {
         // No bash on Windows: the tool itself (tests that need a shell or another user skip).
         Q_UNUSED(shell);
         Q_UNUSED(unprivileged);
-        QStringList command = QStringList{TOLVENAS_DB} + arguments;
+        QStringList command = QStringList{tool} + arguments;
 #else
-        QStringList command = QStringList{"bash", "-c", shell, TOLVENAS_DB} + arguments;
+        QStringList command = QStringList{"bash", "-c", shell, tool} + arguments;
         if (unprivileged && geteuid() == 0) {
             command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} +
                       command;
@@ -58,7 +60,42 @@ class CommandLine : public ::testing::Test {
         file.setPermissions(mode);
     }
 
+#ifndef Q_OS_WIN
+    // Lets the user without privileges run the tool: from a copy in a folder everyone may
+    // enter, since the build folder may be inside one only its owner enters (a clone in a
+    // private home). The reason when that user still cannot reach the copy or the test's folder.
+    std::optional<QString> runnableByOthers() {
+        if (geteuid() != 0) {
+            return std::nullopt;  // no other user: run() runs the tool as this one
+        }
+        using P = QFileDevice;
+        constexpr auto kEnter =
+            P::ReadOwner | P::ReadGroup | P::ReadOther | P::ExeOwner | P::ExeGroup | P::ExeOther;
+        const QString copy = toolDir.filePath("tolvenas-db");
+        if (!QFile::exists(copy) && !QFile::copy(TOLVENAS_DB, copy)) {
+            return QStringLiteral("cannot copy %1 to %2").arg(TOLVENAS_DB, copy);
+        }
+        QFile::setPermissions(toolDir.path(), kEnter);
+        QFile::setPermissions(copy, kEnter);
+        tool = copy;
+        for (const QString& path : {copy, dir.path()}) {
+            QProcess probe;
+            probe.start("setpriv",
+                        {"--reuid=65534", "--regid=65534", "--clear-groups", "test", "-x", path});
+            if (!probe.waitForFinished(60000) || probe.exitCode() != 0) {
+                return QStringLiteral(
+                           "the user without privileges cannot reach %1 (a temporary "
+                           "folder only its owner enters?)")
+                    .arg(path);
+            }
+        }
+        return std::nullopt;
+    }
+#endif
+
     QTemporaryDir dir;
+    QTemporaryDir toolDir;
+    QString tool = TOLVENAS_DB;
 };
 
 TEST_F(CommandLine, UsageErrorsAreOneLineAndStatus64) {
@@ -174,6 +211,9 @@ TEST_F(WithDemoDatabase, ADatabaseTheUserCannotWriteIsNamedAsSuch) {
     constexpr auto kWritable = kReadOnly | P::WriteOwner | P::WriteGroup | P::WriteOther;
     // Another user must reach the files at all.
     QFile::setPermissions(dir.path(), kEveryone);
+    if (const auto why = runnableByOthers()) {
+        GTEST_SKIP() << why->toStdString();
+    }
     const struct {
         const char* name;
         QFileDevice::Permissions file;

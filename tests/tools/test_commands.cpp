@@ -329,6 +329,31 @@ TEST_P(Commands, HistoryRecordsFoldersAndCounterChangesOldestFirst) {
     EXPECT_THROW(run(tools::runHistory, {"history", "--desde", "01/02/2026"}), tools::UsageError);
 }
 
+// --desde starts at local midnight of its day, whatever the engine keeps a moment as.
+TEST_P(Commands, HistorySinceADayStartsAtItsLocalMidnight) {
+    ASSERT_EQ(run(tools::runInit).status, tools::kAllWell);
+    const QDateTime midnight = QDate(2026, 3, 1).startOfDay();
+    for (const QDateTime& moment : {midnight.addSecs(-1), midnight, midnight.addSecs(3600)}) {
+        // As each engine reads a moment's text: local time in SQLite and SQL Server, an instant
+        // with its offset in PostgreSQL.
+        const QString text =
+            GetParam() == Backend::PostgreSQL
+                ? moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate)
+                : moment.toString(GetParam() == Backend::SQLite ? "yyyy-MM-dd HH:mm:ss"
+                                                                : "yyyy-MM-ddTHH:mm:ss");
+        db->execute(QStringLiteral("insert into historial (momento, evento, numero) values "
+                                   "('%1', 'tolvena', '%2')")
+                        .arg(text, moment.toString("HH:mm:ss")));
+    }
+    QStringList lines = run(tools::runHistory, {"history", "--desde", "2026-03-01"})
+                            .output.split('\n', Qt::SkipEmptyParts);
+    for (QString& line : lines) {
+        line = line.section(QStringLiteral("  by "), 0, 0);
+    }
+    EXPECT_EQ(lines, QStringList({"2026-03-01 00:00:00  folder 00:00:00 created",
+                                  "2026-03-01 01:00:00  folder 01:00:00 created"}));
+}
+
 // A number reserved and never stored (a failed insert, a workstation that went away) is listed
 // with when and by whom; numbers stored, and counters "set" changed, are not.
 TEST_P(Commands, SkippedListsEachNumberReservedAndNeverStored) {

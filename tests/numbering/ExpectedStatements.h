@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Every statement the windows send, written out as the tests expect them, character for
-// character (the two counter queries differ in their blanks on purpose).
+// Every statement numbering/ sends, written out as the tests expect them, character for
+// character (the two counter queries differ in their blanks on purpose): tests/numbering proves
+// numbering/Statements.h against them, and the windows' tests expect them as sent.
 namespace statements {
 
 inline const QString kTipos =
@@ -14,6 +15,8 @@ inline const QString kClientes = QStringLiteral(
     "DOCUMENTO_NUMERO NOT IN (SELECT CUIT FROM CLIENTES WHERE CUIT IS NOT NULL) order by nombre");
 inline const QString kMascara =
     QStringLiteral("select valor from tablasistema where propiedad = 'mascara_interno'");
+inline const QString kMascaras = QStringLiteral(
+    "select count(*) as cuantas from tablasistema where propiedad = 'mascara_interno'");
 
 // The counter of a type and year as the new-folder window reads it (two blanks before "where").
 inline QString contadorVentana(int tiponro, int anio) {
