@@ -60,11 +60,13 @@ class CommandLine : public ::testing::Test {
         file.setPermissions(mode);
     }
 
-#ifndef Q_OS_WIN
     // Lets the user without privileges run the tool: from a copy in a folder everyone may
     // enter, since the build folder may be inside one only its owner enters (a clone in a
     // private home). The reason when that user still cannot reach the copy or the test's folder.
     std::optional<QString> runnableByOthers() {
+#ifdef Q_OS_WIN
+        return QStringLiteral("another user's file modes are POSIX");
+#else
         if (geteuid() != 0) {
             return std::nullopt;  // no other user: run() runs the tool as this one
         }
@@ -90,8 +92,8 @@ class CommandLine : public ::testing::Test {
             }
         }
         return std::nullopt;
-    }
 #endif
+    }
 
     QTemporaryDir dir;
     QTemporaryDir toolDir;
