@@ -39,7 +39,9 @@ Section "Tolvenas"
   !include "${FILES}/install-files.nsh"
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\Tolvenas.lnk" "$INSTDIR\tolvenas.exe" "" "$INSTDIR\tolvenas.exe" 0
+  ; Nobody reads the output of a run started from the menu: the number goes to the clipboard
+  ; and a notification.
+  CreateShortcut "$SMPROGRAMS\Tolvenas.lnk" "$INSTDIR\tolvenas.exe" "--escritorio" "$INSTDIR\tolvenas.exe" 0
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Tolvenas"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
