@@ -12,6 +12,18 @@ add_custom_command(OUTPUT ${TOLVENAS_ICO}
   COMMENT "Making the Windows icon")
 add_custom_target(tolvenas_ico DEPENDS ${TOLVENAS_ICO})
 
+# The version in the four numbers Windows' version resources take: 1.2 is 1.2.0.0.
+set(TOLVENAS_VERSION_NUMBERS)
+foreach(part MAJOR MINOR PATCH TWEAK)
+  if("${PROJECT_VERSION_${part}}" STREQUAL "")
+    list(APPEND TOLVENAS_VERSION_NUMBERS 0)
+  else()
+    list(APPEND TOLVENAS_VERSION_NUMBERS ${PROJECT_VERSION_${part}})
+  endif()
+endforeach()
+list(JOIN TOLVENAS_VERSION_NUMBERS "," TOLVENAS_VERSION_COMMAS)
+list(JOIN TOLVENAS_VERSION_NUMBERS "." TOLVENAS_VERSION_DOTS)
+
 # tolvenas_windows_resources(<target> <description>)
 function(tolvenas_windows_resources target description)
   set(TOLVENAS_RC_NAME ${target})
