@@ -1,4 +1,5 @@
-# The Windows resources of an executable: its version information and the program's icon.
+# The Windows resources of an executable: its version information, the program's icon and its
+# application manifest.
 
 enable_language(RC)
 find_program(IMAGEMAGICK_CONVERT convert REQUIRED)
@@ -28,9 +29,12 @@ list(JOIN TOLVENAS_VERSION_NUMBERS "." TOLVENAS_VERSION_DOTS)
 function(tolvenas_windows_resources target description)
   set(TOLVENAS_RC_NAME ${target})
   set(TOLVENAS_RC_DESCRIPTION ${description})
+  set(TOLVENAS_RC_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/executable.manifest.in
+                 ${TOLVENAS_RC_MANIFEST} @ONLY)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/executable.rc.in ${rc} @ONLY)
-  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${TOLVENAS_ICO})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${TOLVENAS_ICO};${TOLVENAS_RC_MANIFEST}")
   target_sources(${target} PRIVATE ${rc})
   add_dependencies(${target} tolvenas_ico)
 endfunction()
