@@ -1,5 +1,5 @@
 # The Windows resources of an executable: its version information, the program's icon and its
-# application manifest.
+# application manifest; and its signature, where one is asked for.
 
 enable_language(RC)
 find_program(IMAGEMAGICK_CONVERT convert REQUIRED)
@@ -37,4 +37,7 @@ function(tolvenas_windows_resources target description)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${TOLVENAS_ICO};${TOLVENAS_RC_MANIFEST}")
   target_sources(${target} PRIVATE ${rc})
   add_dependencies(${target} tolvenas_ico)
+  # Signed as it is linked when TOLVENAS_SIGN_PFX names a certificate.
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${PROJECT_SOURCE_DIR}/packaging/windows/sign $<TARGET_FILE:${target}>)
 endfunction()
