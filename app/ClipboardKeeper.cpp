@@ -1,5 +1,6 @@
 #include "app/ClipboardKeeper.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 
 #ifdef TOLVENAS_XCB
@@ -42,6 +43,14 @@ bool clipboardOutlivesTheRun() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr && x11->connection() != nullptr &&
            managerOwnsItsSelection(x11->connection());
+}
+
+#elif defined(Q_OS_WIN)
+
+// Windows keeps what the clipboard's owner leaves on it: Qt flushes its data to the system
+// when the application ends. So the number stays when this run put it there.
+bool clipboardOutlivesTheRun() {
+    return QGuiApplication::clipboard()->ownsClipboard();
 }
 
 #else

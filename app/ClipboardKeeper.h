@@ -2,9 +2,9 @@
 
 namespace program {
 
-// True when the desktop has a clipboard manager that takes over the clipboard of a program
-// that ends (on X11, an owner of CLIPBOARD_MANAGER): only then is a number put on the
-// clipboard still there once the run is over.
+// True when a number put on the clipboard is still there once the run is over: on X11 when a
+// clipboard manager (an owner of CLIPBOARD_MANAGER) takes over the clipboard of a program that
+// ends; on Windows when this run owns the clipboard, which Windows keeps.
 bool clipboardOutlivesTheRun();
 
 }  // namespace program

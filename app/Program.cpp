@@ -5,6 +5,7 @@
 #include "forms/basTolvenas.h"
 #include "forms/frmNuevoInterno.h"
 #include "forms/frmTolvenas.h"
+#include "platform/core/ActivityLog.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Seams.h"
 #include "platform/ui/SingleInstance.h"
@@ -57,6 +58,12 @@ int run(Announcement announcement) {
     QFile err;
     err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     const int reported = reportResult(status, out, err);
+    if (status == platform::kExitCreated && platform::Instances::exists<frmNuevoInterno>()) {
+        platform::logActivity(
+            QStringLiteral("Tolvena %1 creada")
+                .arg(platform::Instances::get<frmNuevoInterno>().NumeroInterno()));
+    }
+    platform::logActivity(QStringLiteral("Fin, estado %1").arg(reported));
     if (announcement == Announcement::Desktop && status == platform::kExitCreated &&
         platform::Instances::exists<frmNuevoInterno>()) {
         announceOnDesktop(platform::Instances::get<frmNuevoInterno>().NumeroInterno());

@@ -1,6 +1,7 @@
 #include "app/DesktopAnnouncement.h"
 #include "app/Program.h"
 #include "app/StandardDescriptors.h"
+#include "platform/core/ActivityLog.h"
 #include "platform/ui/Seams.h"
 
 #include <QApplication>
@@ -56,6 +57,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
     program::prepareApplication();
+    platform::startActivityLog();
+    platform::logActivity(QStringLiteral("Inicio de Tolvenas %1%2")
+                              .arg(QStringLiteral(TOLVENAS_VERSION),
+                                   QApplication::arguments().contains(program::kDesktopOption)
+                                       ? QStringLiteral(", desde el menú")
+                                       : QString()));
 
     return program::run(QApplication::arguments().contains(program::kDesktopOption)
                             ? program::Announcement::Desktop

@@ -3,6 +3,9 @@
 #include "data/EmbeddedDatabase.h"
 #include "data/Errors.h"
 #include "data/clManejo.h"
+#include "platform/core/ActivityLog.h"
+
+#include <QDir>
 
 namespace data {
 
@@ -10,8 +13,12 @@ void DAMMain::LoadParameters() {
     parameters_.reset();
     defaultConnectionString_.clear();
     if (const auto location = locateParameterFile()) {
+        platform::logActivity(QStringLiteral("Archivo de parámetros: ") +
+                              QDir::toNativeSeparators(location->path));
         parameters_ = ParameterFile::read(location->path, location->scope);
     } else {
+        platform::logActivity(
+            QStringLiteral("Sin archivo de parámetros: la base de datos incorporada"));
         defaultConnectionString_ = ensureEmbeddedDatabase();
     }
 }

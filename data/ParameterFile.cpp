@@ -35,21 +35,6 @@ QFileDevice::Permissions tooOpen(ParameterScope scope) {
                                                : QFileDevice::ReadGroup | QFileDevice::ReadOther;
 }
 
-// The command that takes those readers away.
-QString restrictCommand(ParameterScope scope, const QString& path) {
-#ifdef Q_OS_WIN
-    return (scope == ParameterScope::SystemWide
-                ? QStringLiteral("icacls \"%1\" /inheritance:d /remove:g *S-1-1-0 *S-1-5-11 "
-                                 "*S-1-5-32-545 *S-1-5-32-546")
-                : QStringLiteral("icacls \"%1\" /inheritance:r /grant:r \"%USERNAME%:F\""))
-        .arg(QDir::toNativeSeparators(path));
-#else
-    return (scope == ParameterScope::SystemWide ? QStringLiteral("chmod 640 %1")
-                                                : QStringLiteral("chmod 600 %1"))
-        .arg(path);
-#endif
-}
-
 }  // namespace
 
 ParameterFile ParameterFile::read(const QString& path, ParameterScope scope) {
@@ -67,16 +52,10 @@ ParameterFile ParameterFile::read(const QString& path, ParameterScope scope) {
         throw componentError(QStringLiteral("No se puede leer el archivo de parámetros %1: %2")
                                  .arg(shown, unreadable));
     }
-#ifndef Q_OS_WIN
-    // Whoever can write the file chooses the database of every workstation that reads it.
-    if (file.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther)) {
-        throw componentError(
-            QStringLiteral("Otros usuarios pueden modificar el archivo de parámetros %1 y con "
-                           "él elegir la base de datos de este puesto. Quite esos permisos con: "
-                           "chmod go-w %1")
-                .arg(shown));
+    // Whoever can change the file chooses the database of every workstation that reads it.
+    if (const QString refusal = changeRefusal(path, scope); !refusal.isEmpty()) {
+        throw componentError(refusal);
     }
-#endif
     // Read no further than the limit: a device or pipe tells no size beforehand.
     const QByteArray bytes = file.read(kLargestFile + 1);
     if (bytes.size() > kLargestFile) {
@@ -97,7 +76,7 @@ ParameterFile ParameterFile::read(const QString& path, ParameterScope scope) {
                                   "oficina con: %2")
                  : QStringLiteral("El archivo de parámetros %1 contiene una contraseña y otros "
                                   "usuarios pueden leerlo. Quite esos permisos con: %2"))
-                .arg(QDir::toNativeSeparators(path), restrictCommand(scope, path)));
+                .arg(QDir::toNativeSeparators(path), restrictCommand(path, scope)));
     }
     return parameters;
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/Seams.h"
 
+#include "platform/core/ActivityLog.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLoggingCategory>
@@ -67,6 +69,7 @@ Seams& seams() {
 
 void MsgBox(const QString& text, MsgIcon icon) {
     qCInfo(lcMessageBox).noquote() << text;
+    logActivity(QStringLiteral("Mensaje: ") + text);
     seams().messageBox(text, icon);
 }
 

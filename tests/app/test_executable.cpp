@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -187,6 +188,25 @@ TEST_P(ExecutableOnBackends, WritesTheNumberOfTheFolderItCreated) {
 }
 
 INSTANTIATE_ON_BACKENDS(ExecutableOnBackends, kBackends);
+
+// The lines of the run's log, as the journal receives them, here through their logging category.
+TEST_F(Executable, TheRunsLogNamesItsStartParameterFileFolderAndEnd) {
+    QProcess program;
+    QProcessEnvironment logging;
+    logging.insert("QT_LOGGING_RULES", "tolvenas.log.info=true");
+    logging.insert("QT_FORCE_STDERR_LOGGING", "1");
+    logging.insert("QT_MESSAGE_PATTERN", "%{category}: %{message}");
+    generate(program, "exec \"$0\"", logging);
+    ASSERT_TRUE(ended(program)) << "the program did not end";
+    const QString log = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_TRUE(log.contains(QRegularExpression("tolvenas.log: Inicio de Tolvenas \\d")))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("tolvenas.log: Archivo de parámetros: " + parameters))
+        << log.toStdString();
+    EXPECT_TRUE(log.contains("tolvenas.log: Tolvena IVA-0001 creada")) << log.toStdString();
+    EXPECT_TRUE(log.contains("tolvenas.log: Fin, estado 0")) << log.toStdString();
+    EXPECT_FALSE(log.contains("Password")) << log.toStdString();
+}
 
 TEST_F(Executable, WithStandardOutputClosedItCreatesTheFolderAndEnds) {
     QProcess program;

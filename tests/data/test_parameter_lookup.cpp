@@ -145,8 +145,8 @@ TEST_F(ParameterLookup, PasswordMayBeReadByTheOfficeGroupOnlyInTheSystemWideFile
 
 TEST_F(ParameterLookup, AFileAnyoneButItsOwnerCanWriteIsRefused) {
 #ifdef Q_OS_WIN
-    GTEST_SKIP() << "file modes are POSIX; on Windows who may change the file is the access "
-                    "control list's, and the folders under %APPDATA% and %PROGRAMDATA% decide";
+    GTEST_SKIP() << "file modes are POSIX; on Windows the access control lists of the file and "
+                    "its folder decide (FileReaders tests)";
 #endif
     using P = QFileDevice;
     const struct {

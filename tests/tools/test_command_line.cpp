@@ -65,7 +65,7 @@ class CommandLine : public ::testing::Test {
     // private home). The reason when that user still cannot reach the copy or the test's folder.
     std::optional<QString> runnableByOthers() {
 #ifdef Q_OS_WIN
-        return QStringLiteral("file modes of other users are POSIX");
+        return QStringLiteral("another user's file modes are POSIX");
 #else
         if (geteuid() != 0) {
             return std::nullopt;  // no other user: run() runs the tool as this one
