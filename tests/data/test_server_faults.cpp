@@ -5,6 +5,7 @@
 #include "data/PostgresProvider.h"
 #include "data/clManejo.h"
 #include "platform/ado/QtSqlSession.h"
+#include "support/ServerTest.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -17,36 +18,9 @@ namespace {
 
 using platform::ado::ConnectionString;
 
-class PostgresServer : public ::testing::Test {
+class PostgresServer : public ServerTest {
   protected:
-    void SetUp() override {
-        db = TestDatabase::create(Backend::PostgreSQL);
-        if (!db) {
-            GTEST_SKIP() << "PostgreSQL is not available (see scripts/with-postgres)";
-        }
-    }
-
-    // The text of the column "v" of `sql`'s first row, read through a handler.
-    static QString read(data::clManejo& handler, const QString& sql) {
-        std::shared_ptr<platform::ado::Recordset> rows;
-        handler.SQL(sql);
-        EXPECT_TRUE(handler.CrearRs(rows));
-        return rows->Fields("v").Value().toString();
-    }
-
-    // The description of the failure `action` raises; empty when it raises none.
-    template <typename Action>
-    static QString failureOf(Action action) {
-        try {
-            action();
-        } catch (const platform::Error& e) {
-            EXPECT_FALSE(e.description().trimmed().isEmpty());
-            return e.description();
-        }
-        return {};
-    }
-
-    std::unique_ptr<TestDatabase> db;
+    PostgresServer() : ServerTest(Backend::PostgreSQL) {}
 };
 
 TEST_F(PostgresServer, SessionsWaitForALockAsLongAsSqliteUnlessTheOfficeSetALimit) {

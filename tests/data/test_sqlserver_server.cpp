@@ -4,6 +4,7 @@
 #include "data/OdbcProvider.h"
 #include "data/clManejo.h"
 #include "platform/ado/QtSqlSession.h"
+#include "support/ServerTest.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -13,36 +14,9 @@
 
 namespace {
 
-class SqlServer : public ::testing::Test {
+class SqlServer : public ServerTest {
   protected:
-    void SetUp() override {
-        db = TestDatabase::create(Backend::SQLServer);
-        if (!db) {
-            GTEST_SKIP() << "SQL Server is not available (see scripts/with-sqlserver)";
-        }
-    }
-
-    // The text of the column "v" of `sql`'s first row, read through a handler.
-    static QString read(data::clManejo& handler, const QString& sql) {
-        std::shared_ptr<platform::ado::Recordset> rows;
-        handler.SQL(sql);
-        EXPECT_TRUE(handler.CrearRs(rows));
-        return rows->Fields("v").Value().toString();
-    }
-
-    // The description of the failure `action` raises; empty when it raises none.
-    template <typename Action>
-    static QString failureOf(Action action) {
-        try {
-            action();
-        } catch (const platform::Error& e) {
-            EXPECT_FALSE(e.description().trimmed().isEmpty());
-            return e.description();
-        }
-        return {};
-    }
-
-    std::unique_ptr<TestDatabase> db;
+    SqlServer() : ServerTest(Backend::SQLServer) {}
 };
 
 TEST_F(SqlServer, ALockedCounterGivesTheBusyMessageAndSpendsNothing) {
