@@ -30,18 +30,23 @@ class SqliteTestDatabase : public TestDatabase {
     QTemporaryDir dir_;
 };
 
+// Creates a database of its own on `server` (its name into `name`) with the program's schema;
+// its connection string.
+QString createOwnDatabase(const QString& server, QString& name) {
+    static int counter = 0;
+    name = QStringLiteral("tolvenas_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    platform::ado::openSession(server)->execute(QStringLiteral("CREATE DATABASE ") + name);
+    const QString connectionString = QString(server).replace(
+        QRegularExpression(QStringLiteral("Database=[^;]*")), QStringLiteral("Database=") + name);
+    data::initializeDatabase(connectionString);
+    return connectionString;
+}
+
 // A database of its own on the shared test server, dropped afterwards.
 class PostgresTestDatabase : public TestDatabase {
   public:
     explicit PostgresTestDatabase(const QString& server) : server_(server) {
-        static int counter = 0;
-        name_ =
-            QStringLiteral("tolvenas_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-        platform::ado::openSession(server_)->execute(QStringLiteral("CREATE DATABASE ") + name_);
-        connectionString_ =
-            QString(server_).replace(QRegularExpression(QStringLiteral("Database=[^;]*")),
-                                     QStringLiteral("Database=") + name_);
-        data::initializeDatabase(connectionString_);
+        connectionString_ = createOwnDatabase(server_, name_);
     }
 
     ~PostgresTestDatabase() override {
@@ -89,14 +94,7 @@ class SqlServerTestDatabase : public TestDatabase {
   public:
     explicit SqlServerTestDatabase(const QString& server)
         : server_(QStringLiteral("Provider=ODBC;") + server), hold_(server_) {
-        static int counter = 0;
-        name_ =
-            QStringLiteral("tolvenas_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-        platform::ado::openSession(server_)->execute(QStringLiteral("CREATE DATABASE ") + name_);
-        connectionString_ =
-            QString(server_).replace(QRegularExpression(QStringLiteral("Database=[^;]*")),
-                                     QStringLiteral("Database=") + name_);
-        data::initializeDatabase(connectionString_);
+        connectionString_ = createOwnDatabase(server_, name_);
         execute(QStringLiteral("DELETE FROM DAVOVODEZOVIDA..AGENTES"));
         execute(QStringLiteral("DELETE FROM DAVOVODEZOVIDA..ROLES_AUTORIZADOS"));
     }
