@@ -25,18 +25,19 @@ constexpr int kMemoryAgents = 400000;
 constexpr int kPeopleAgents = 50000;
 
 struct Plan {
-    int personPairs = 7;
-    int memoryPairs = 3;
+    int personPairs = 9;
+    int keystrokePairs = 9;
+    int memoryPairs = 7;
     int clientListPairs = 7;
     std::vector<int> people = {1, 4, 16, 64};
-    int peoplePairs = 3;
+    int peoplePairs = 7;
     std::vector<int> saturation = {1, 4, 16, 64};
     int saturationFolders = 20;
     int saturationPairs = 1;
 };
 
 Plan quickPlan() {
-    return {2, 1, 2, {1, 4}, 1, {1, 4}, 10, 1};
+    return {2, 2, 1, 2, {1, 4}, 1, {1, 4}, 10, 1};
 }
 
 void progress(const QString& text) {
@@ -104,6 +105,9 @@ int runAll(const QString& resultsPath, const QString& tablePath, const QString& 
     results.sqlitePerson = measurePerson(large, plan.personPairs, keyboard);
     progress(QStringLiteral("a person's clock, PostgreSQL"));
     results.postgresPerson = measurePerson(postgresWindow, plan.personPairs, keyboard);
+
+    progress(QStringLiteral("the first key"));
+    results.firstKeystroke = measureFirstKeystroke(large, plan.keystrokePairs, keyboard);
 
     progress(QStringLiteral("client list"));
     results.clients = measureClientList(small, large, plan.clientListPairs);

@@ -15,8 +15,6 @@ namespace {
 struct ClientListRun {
     int clients = 0;
     double open = 0;
-    double first = 0;
-    double scan = 0;
     std::vector<double> keystrokes;
     std::vector<double> loops;
 };
@@ -28,8 +26,6 @@ ClientListRun runOnceTried(const QString& parameterFile) {
     ClientListRun run;
     run.clients = static_cast<int>(numberOf(lines, QStringLiteral("clients")));
     run.open = numberOf(lines, QStringLiteral("open"));
-    run.first = numberOf(lines, QStringLiteral("first"));
-    run.scan = numberOf(lines, QStringLiteral("scan"));
     for (const QString& value : valuesOf(lines, QStringLiteral("keystroke"))) {
         run.keystrokes.push_back(value.toDouble());
     }
@@ -60,7 +56,6 @@ ClientListFigures measureClientList(const QString& smallParameters, const QStrin
         figures.smallListed = small.clients;
         figures.largeListed = large.clients;
         figures.open.push_back({large.open, small.open});
-        figures.firstKeystroke.push_back({large.first, large.scan});
         for (std::size_t k = 0; k < large.keystrokes.size() && k < large.loops.size(); ++k) {
             figures.keystrokes.push_back({large.keystrokes[k], large.loops[k]});
         }

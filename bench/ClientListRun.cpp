@@ -18,7 +18,6 @@
 #include <QStyleOptionComboBox>
 #include <QTextStream>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace bench {
@@ -108,27 +107,6 @@ double plainLoopSeconds(const std::vector<QString>& prepared, const QString& typ
     return seconds;
 }
 
-// The naive scan a person would write: every text tested for every typed word, without regard
-// to case, as it stands.
-double plainScanSeconds(const std::vector<QString>& texts, const QString& typed) {
-    const QStringList words = typed.simplified().split(u' ', Qt::SkipEmptyParts);
-    const auto start = Clock::now();
-    qsizetype found = 0;
-    for (const QString& text : texts) {
-        found += std::all_of(words.cbegin(), words.cend(),
-                             [&text](const QString& word) {
-                                 return text.contains(word, Qt::CaseInsensitive);
-                             })
-                     ? 1
-                     : 0;
-    }
-    const double seconds = secondsSince(start);
-    if (found == 0) {
-        throw std::runtime_error("nothing matches " + typed.toStdString());
-    }
-    return seconds;
-}
-
 }  // namespace
 
 int runClientList() {
@@ -165,25 +143,20 @@ int runClientList() {
         if (!search->popup().isVisible()) {
             throw std::runtime_error("typing opened no popup");
         }
-        out << (i == 0 ? "first " : "keystroke ") << keystroke << '\n';
+        if (i > 0) {
+            out << "keystroke " << keystroke << '\n';
+        }
     }
     search->popup().hide();
     QCoreApplication::processEvents();
 
-    std::vector<QString> texts;
     std::vector<QString> prepared;
-    texts.reserve(static_cast<std::size_t>(combo.count()));
     prepared.reserve(static_cast<std::size_t>(combo.count()));
     for (int i = 0; i < combo.count(); ++i) {
-        texts.push_back(combo.itemText(i));
-        prepared.push_back(platform::foldForSearch(texts.back()));
+        prepared.push_back(platform::foldForSearch(combo.itemText(i)));
     }
-    for (qsizetype i = 0; i < typed.size(); ++i) {
-        if (i == 0) {
-            out << "scan " << plainScanSeconds(texts, typed.left(1)) << '\n';
-        } else {
-            out << "loop " << plainLoopSeconds(prepared, typed.left(i + 1)) << '\n';
-        }
+    for (qsizetype i = 1; i < typed.size(); ++i) {
+        out << "loop " << plainLoopSeconds(prepared, typed.left(i + 1)) << '\n';
     }
 
     combo.lineEdit()->clear();

@@ -96,33 +96,33 @@ Launched::~Launched() {
     closeIfOpen(err_);
 }
 
-bool Launched::readSome(int timeoutMs) {
-    pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-    const int ready = poll(fds, 2, timeoutMs);
-    if (ready <= 0) {
-        return false;
-    }
+void Launched::readReady(const pollfd* fds, int count) {
     char buffer[8192];
-    bool open = false;
-    for (auto& fd : fds) {
-        if (fd.fd < 0) {
+    for (int i = 0; i < count; ++i) {
+        const int fd = fds[i].fd;
+        if (fd < 0 || (fd != out_ && fd != err_) ||
+            !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) {
             continue;
         }
-        if (fd.revents & (POLLIN | POLLHUP | POLLERR)) {
-            const ssize_t got = read(fd.fd, buffer, sizeof buffer);
-            if (got > 0) {
-                (fd.fd == out_ ? output_ : errors_).append(buffer, got);
-                open = true;
-            } else if (got == 0) {
-                closeIfOpen(fd.fd == out_ ? out_ : err_);
-            } else {
-                open = true;
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            (fd == out_ ? output_ : errors_).append(buffer, got);
+            if (fd == out_ && !firstLine_ && output_.contains('\n')) {
+                firstLine_ = Clock::now();
             }
-        } else {
-            open = true;
+        } else if (got == 0) {
+            closeIfOpen(fd == out_ ? out_ : err_);
         }
     }
-    return open || out_ >= 0 || err_ >= 0;
+}
+
+bool Launched::readSome(int timeoutMs) {
+    pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+    if (poll(fds, 2, timeoutMs) <= 0) {
+        return false;
+    }
+    readReady(fds, 2);
+    return true;
 }
 
 Clock::time_point Launched::waitFor(bool fromErrors,
@@ -151,26 +151,27 @@ Clock::time_point Launched::send(const QByteArray& line) {
     return Clock::now();
 }
 
-void Launched::drain() {
-    while (out_ >= 0 || err_ >= 0) {
-        if (!readSome(10000)) {
-            break;
-        }
+Clock::time_point Launched::firstLineAt() const {
+    if (!firstLine_) {
+        throw std::runtime_error(program_.toStdString() + " wrote no line");
     }
+    return *firstLine_;
 }
 
-Launched::Exit Launched::wait() {
+// The pipes close as the process ends; its status is there a moment later.
+void Launched::reap() {
     int status = 0;
     rusage usage{};
     wait4(pid_, &status, 0, &usage);
-    ended({Clock::now(), status, usage.ru_maxrss});
-    return exit_;
+    exit_ = {Clock::now(), status, usage.ru_maxrss};
+    exited_ = true;
 }
 
-void Launched::ended(const Exit& exit) {
-    exit_ = exit;
-    exited_ = true;
-    drain();
+Launched::Exit Launched::wait() {
+    if (!exited_) {
+        waitAll({this});
+    }
+    return exit_;
 }
 
 QStringList Launched::outputLines() const {
@@ -196,14 +197,33 @@ Launched::Exit Launched::kill() {
     return exit_;
 }
 
-std::pair<pid_t, Launched::Exit> waitAny() {
-    int status = 0;
-    rusage usage{};
-    const pid_t pid = wait4(-1, &status, 0, &usage);
-    if (pid < 0) {
-        throw std::runtime_error("no process to wait for");
+void waitAll(const std::vector<Launched*>& processes) {
+    std::vector<pollfd> fds;
+    for (;;) {
+        fds.clear();
+        for (Launched* process : processes) {
+            if (process->exited_) {
+                continue;
+            }
+            if (!process->open()) {
+                process->reap();
+                continue;
+            }
+            fds.push_back({process->out_, POLLIN, 0});
+            fds.push_back({process->err_, POLLIN, 0});
+        }
+        if (fds.empty()) {
+            return;
+        }
+        if (poll(fds.data(), fds.size(), 60000) <= 0) {
+            throw std::runtime_error("no process ended within a minute");
+        }
+        for (Launched* process : processes) {
+            if (!process->exited_) {
+                process->readReady(fds.data(), static_cast<int>(fds.size()));
+            }
+        }
     }
-    return {pid, {Clock::now(), status, usage.ru_maxrss}};
 }
 
 }  // namespace bench

@@ -6,8 +6,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include <sys/types.h>
+
+struct pollfd;
 
 // Processes started without waiting for them, their output read line by line as it comes, so
 // that a moment a process says can be timed from outside.
@@ -35,16 +39,18 @@ class Launched {
     // Writes `line` to the standard input; returns the moment it was written.
     Clock::time_point send(const QByteArray& line);
 
+    // The moment the first whole line of the standard output was read: a calling script's wait
+    // ends there. Fails when none was read yet.
+    Clock::time_point firstLineAt() const;
+
     // The end of a process: when it was seen, its status and its largest resident set.
     struct Exit {
         Clock::time_point at;
         int status = 0;
         long peakRssKib = 0;
     };
-    // Waits for the process to end and reads what it wrote last.
+    // Reads what the process writes until it closes its output, then waits for its end.
     Exit wait();
-    // Records an end already reaped (by waitAny) and reads what it wrote last.
-    void ended(const Exit& exit);
 
     QStringList outputLines() const;
     QStringList errorLines() const;
@@ -55,8 +61,12 @@ class Launched {
     Exit kill();
 
   private:
-    void drain();
+    friend void waitAll(const std::vector<Launched*>& processes);
+    // Reads what is there to read on the pipes `fds` reported ready; notes the first line.
+    void readReady(const pollfd* fds, int count);
     bool readSome(int timeoutMs);
+    bool open() const { return out_ >= 0 || err_ >= 0; }
+    void reap();
 
     pid_t pid_ = -1;
     int in_ = -1;
@@ -67,10 +77,12 @@ class Launched {
     QByteArray errors_;
     bool exited_ = false;
     Exit exit_;
+    std::optional<Clock::time_point> firstLine_;
     QString program_;
 };
 
-// Waits for any of the started processes to end; its pid and end.
-std::pair<pid_t, Launched::Exit> waitAny();
+// Reads what all of `processes` write as it comes, until each has ended (Launched::wait for
+// many at once).
+void waitAll(const std::vector<Launched*>& processes);
 
 }  // namespace bench

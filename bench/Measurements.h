@@ -17,17 +17,28 @@ class XInput;
 // The queries the window's first load sends, as one tolvenas-bench queries reports them.
 QStringList windowLoadQueries(const QString& parameterFile);
 
-// A person's clock on the real program, paired with its floors in fresh processes:
+// A person's clock on the real program, paired in fresh processes with the plain program doing
+// the same job and with the statements alone:
 // - window ready: from the process start to the window painted with its lists loaded and its
-//   list prepared for searching, against the plain QComboBox window from its start to painted;
-// - "Generar" to exit: from the press to the program's end, against the bare floor from its
-//   start signal to its end.
+//   list prepared for searching, against the plain program from its start to painted;
+// - "Generar" to the number: from the press to the number's line read (what a calling script
+//   waits for), against the statements-only floor from its signal to its number's line;
+// - "Generar" to gone: from the press to the window unmapped (what a person waits for), and
+//   "Generar" to exit: to the process's end, each against the plain program's.
 struct PersonPairs {
     std::vector<Pair> windowReady;
+    std::vector<Pair> generarToNumber;
+    std::vector<Pair> generarToGone;
     std::vector<Pair> generarToExit;
     int clientsListed = 0;
 };
 PersonPairs measurePerson(const QString& parameterFile, int repetitions, XInput& keyboard);
+
+// The first key typed in the client list through the X server, a person's pause after the
+// window is ready, to the search popup painted with the matches: the program's against the
+// plain program's QCompleter popup.
+std::vector<Pair> measureFirstKeystroke(const QString& parameterFile, int repetitions,
+                                        XInput& keyboard);
 
 // The clients a window lists and their texts' own UTF-16 size (the entry shown and the hidden
 // identifier with the tax number).
@@ -37,19 +48,31 @@ struct TextSizes {
 };
 TextSizes clientTextSizes(const QString& connectionString, const QStringList& queries);
 
-// `runs` pairs: the program's growth per listed client (its peak resident set with the clients
-// less that with none, over the clients) and its texts' size per client.
-std::vector<Pair> measureMemory(const QString& withClients, const QString& withoutClients,
-                                const TextSizes& texts, int runs);
+// `runs` pairs of each: the program's growth per listed client (its peak resident set with the
+// clients less that with none, over the clients) and its texts' size per client; the program's
+// peak with the clients and the plain program's.
+struct MemoryPairs {
+    std::vector<Pair> bytesPerClient;
+    std::vector<Pair> peak;
+};
+MemoryPairs measureMemory(const QString& withClients, const QString& withoutClients,
+                          const TextSizes& texts, int runs);
 
-// People pressing "Generar" at one signal, program processes and as many bare floor processes.
+// People pressing "Generar" at one signal: program processes, as many plain programs and as
+// many statements-only floors.
 struct PeopleStep {
     int people = 0;
-    // Each one's wait from the press to the exit, over every run.
-    std::vector<double> programWaits;
-    std::vector<double> floorWaits;
-    // Per pair of runs: the median waits of the program's and the floor's.
-    std::vector<Pair> medians;
+    // Each one's wait, over every run: the program's from its press to its number's line and
+    // to its end, the floor's from its signal to its number's line, the plain program's from
+    // its press to its end.
+    std::vector<double> programNumberWaits;
+    std::vector<double> programExitWaits;
+    std::vector<double> floorNumberWaits;
+    std::vector<double> plainExitWaits;
+    // Per pair of runs, the median waits: to the number, the program's and the floor's; to the
+    // end, the program's and the plain program's.
+    std::vector<Pair> numberMedians;
+    std::vector<Pair> exitMedians;
 };
 std::vector<PeopleStep> measurePeople(const QString& parameterFile, const QString& connectionString,
                                       const std::vector<int>& counts, int repetitions,
@@ -92,10 +115,7 @@ struct ClientListFigures {
     int largeListed = 0;
     // The click on the arrow button to the painted list: large list, small list.
     std::vector<Pair> open;
-    // The first keystroke right after the window loaded, to the painted search popup, and a
-    // plain scan of the same texts for the same key.
-    std::vector<Pair> firstKeystroke;
-    // Every later keystroke against the scan of the prepared texts.
+    // Every keystroke after the first against the scan of the prepared texts.
     std::vector<Pair> keystrokes;
 };
 

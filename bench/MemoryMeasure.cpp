@@ -15,10 +15,10 @@ namespace bench {
 
 namespace {
 
-// The peak resident set of the program started, shown and prepared on the database
+// The peak resident set of the program started, shown and ready on the database
 // `parameterFile` configures, then ended.
-double peakBytes(const QString& parameterFile) {
-    StartedProgram program = startProgram(parameterFile);
+double peakBytes(const QString& parameterFile, Subject subject = Subject::Program) {
+    StartedProgram program = startProgram(parameterFile, subject);
     waitUntilReady(program);
     return 1024.0 * static_cast<double>(program.process->kill().peakRssKib);
 }
@@ -55,15 +55,25 @@ TextSizes clientTextSizes(const QString& connectionString, const QStringList& qu
     return sizes;
 }
 
-std::vector<Pair> measureMemory(const QString& withClients, const QString& withoutClients,
-                                const TextSizes& texts, int runs) {
-    std::vector<Pair> pairs;
+MemoryPairs measureMemory(const QString& withClients, const QString& withoutClients,
+                          const TextSizes& texts, int runs) {
+    MemoryPairs pairs;
     for (int i = 0; i < runs; ++i) {
-        const bool emptyFirst = i % 2 == 1;
-        const double empty = emptyFirst ? peakBytes(withoutClients) : 0;
-        const double full = peakBytes(withClients);
-        const double none = emptyFirst ? empty : peakBytes(withoutClients);
-        pairs.push_back({(full - none) / texts.clients, texts.bytes / texts.clients});
+        double full = 0;
+        double none = 0;
+        double plain = 0;
+        if (i % 2 == 0) {
+            full = peakBytes(withClients);
+            none = peakBytes(withoutClients);
+            plain = peakBytes(withClients, Subject::Plain);
+        } else {
+            plain = peakBytes(withClients, Subject::Plain);
+            none = peakBytes(withoutClients);
+            full = peakBytes(withClients);
+        }
+        pairs.bytesPerClient.push_back(
+            {(full - none) / texts.clients, texts.bytes / texts.clients});
+        pairs.peak.push_back({full, plain});
     }
     return pairs;
 }

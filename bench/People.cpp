@@ -4,66 +4,72 @@
 #include "RawConnection.h"
 #include "XInput.h"
 
-#include <map>
 #include <memory>
-#include <stdexcept>
-
-#include <sys/wait.h>
 
 namespace bench {
 
 namespace {
 
-// Each one's wait from its press to its exit, in seconds; `presses` by process.
-std::vector<double> waitsUntilExit(std::vector<std::unique_ptr<Launched>>& processes,
-                                   const std::map<pid_t, Clock::time_point>& presses) {
-    std::map<pid_t, Launched*> byPid;
-    for (auto& process : processes) {
-        byPid[process->pid()] = process.get();
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+struct Waits {
+    std::vector<double> toNumber;
+    std::vector<double> toExit;
+};
+
+// Each one's wait from its press (`presses`, in the order of `processes`) to its number's line
+// and to its end, all read as they come.
+Waits waitsOf(const std::vector<std::unique_ptr<Launched>>& processes,
+              const std::vector<Clock::time_point>& presses) {
+    std::vector<Launched*> all;
+    for (const auto& process : processes) {
+        all.push_back(process.get());
     }
-    std::vector<double> waits;
-    while (waits.size() < processes.size()) {
-        const auto [pid, exit] = waitAny();
-        const auto found = byPid.find(pid);
-        if (found == byPid.end()) {
-            continue;
-        }
-        found->second->ended(exit);
-        waits.push_back(std::chrono::duration<double>(exit.at - presses.at(pid)).count());
+    waitAll(all);
+    Waits waits;
+    for (std::size_t i = 0; i < processes.size(); ++i) {
+        processes[i]->requireSuccess();
+        waits.toNumber.push_back(secondsBetween(presses[i], processes[i]->firstLineAt()));
+        waits.toExit.push_back(secondsBetween(presses[i], processes[i]->wait().at));
     }
     return waits;
 }
 
-// `people` programs on the X display, each loaded and chosen in, all pressing "Generar" at one
-// signal, one right after the other.
-std::vector<double> programPeople(const QString& parameterFile, int people, XInput& keyboard) {
+// `people` programs (or plain programs) on the X display, each ready and chosen in, all
+// pressing "Generar" one right after the other: the focus moves to each window in turn, which
+// is not raised, and Enter goes out.
+Waits programPeople(const QString& parameterFile, int people, XInput& keyboard, Subject subject) {
     std::vector<StartedProgram> programs;
     for (int i = 0; i < people; ++i) {
-        programs.push_back(startProgram(parameterFile));
+        programs.push_back(startProgram(parameterFile, subject));
     }
     std::vector<unsigned long> windows;
     for (StartedProgram& program : programs) {
         waitUntilReady(program);
         windows.push_back(keyboard.windowOf(program.process->pid()));
-        chooseInWindow(keyboard, windows.back());
+        chooseInWindow(keyboard, windows.back(), subject);
     }
-    std::map<pid_t, Clock::time_point> presses;
-    for (std::size_t i = 0; i < programs.size(); ++i) {
-        presses[programs[i].process->pid()] = pressGenerar(keyboard, windows[i]);
+    pauseAsAPerson(keyboard);
+    std::vector<Clock::time_point> presses;
+    for (const unsigned long window : windows) {
+        keyboard.focus(window);
+        presses.push_back(pressGenerar(keyboard));
     }
     std::vector<std::unique_ptr<Launched>> processes;
     for (StartedProgram& program : programs) {
         processes.push_back(std::move(program.process));
     }
-    std::vector<double> waits = waitsUntilExit(processes, presses);
+    Waits waits = waitsOf(processes, presses);
     for (const auto& process : processes) {
         requireFolderWritten(*process);
     }
     return waits;
 }
 
-// The same number of bare floor processes, each connected and waiting, all signalled.
-std::vector<double> floorPeople(const QString& parameterFile, int people) {
+// The same number of statements-only floors, each connected and waiting, all signalled.
+Waits floorPeople(const QString& parameterFile, int people) {
     std::vector<std::unique_ptr<Launched>> floors;
     const QStringList environment = displayEnvironment(parameterFile);
     for (int i = 0; i < people; ++i) {
@@ -71,17 +77,13 @@ std::vector<double> floorPeople(const QString& parameterFile, int people) {
             std::make_unique<Launched>(floorFolderPath(), QStringList(), environment, true));
     }
     for (auto& floor : floors) {
-        floor->waitFor(false, [](const QStringList& lines) { return !lines.isEmpty(); });
+        floor->waitFor(true, [](const QStringList& lines) { return !lines.isEmpty(); });
     }
-    std::map<pid_t, Clock::time_point> presses;
+    std::vector<Clock::time_point> signalled;
     for (auto& floor : floors) {
-        presses[floor->pid()] = floor->send("go");
+        signalled.push_back(floor->send("go"));
     }
-    std::vector<double> waits = waitsUntilExit(floors, presses);
-    for (const auto& floor : floors) {
-        floor->requireSuccess();
-    }
-    return waits;
+    return waitsOf(floors, signalled);
 }
 
 }  // namespace
@@ -92,32 +94,52 @@ std::vector<PeopleStep> measurePeople(const QString& parameterFile, const QStrin
     RawConnection check(connectionString);
     std::vector<PeopleStep> steps;
     for (const int people : counts) {
-        PeopleStep step{people, {}, {}, {}};
-        std::vector<double> programMedians;
-        std::vector<double> floorMedians;
-        const auto program = [&] {
+        PeopleStep step;
+        step.people = people;
+        // Each run starts every counter at 1 and must hand out exactly 1..people.
+        const auto checked = [&](const QString& who, auto run) {
             clearFolders(check);
-            const std::vector<double> waits = programPeople(parameterFile, people, keyboard);
-            requireGapFreeNumbers(check, people, QStringLiteral("program, %1 people").arg(people));
-            step.programWaits.insert(step.programWaits.end(), waits.begin(), waits.end());
-            programMedians.push_back(spreadOf(waits).median);
+            Waits waits = run();
+            requireGapFreeNumbers(check, people,
+                                  QStringLiteral("%1, %2 people").arg(who).arg(people));
+            return waits;
+        };
+        const auto program = [&] {
+            return checked(QStringLiteral("program"), [&] {
+                return programPeople(parameterFile, people, keyboard, Subject::Program);
+            });
+        };
+        const auto plain = [&] {
+            return checked(QStringLiteral("plain program"), [&] {
+                return programPeople(parameterFile, people, keyboard, Subject::Plain);
+            });
         };
         const auto floor = [&] {
-            clearFolders(check);
-            const std::vector<double> waits = floorPeople(parameterFile, people);
-            requireGapFreeNumbers(check, people, QStringLiteral("floor, %1 people").arg(people));
-            step.floorWaits.insert(step.floorWaits.end(), waits.begin(), waits.end());
-            floorMedians.push_back(spreadOf(waits).median);
+            return checked(QStringLiteral("floor"),
+                           [&] { return floorPeople(parameterFile, people); });
         };
         for (int i = 0; i < repetitions; ++i) {
+            Waits ofProgram;
+            Waits ofPlain;
+            Waits ofFloor;
             if (i % 2 == 0) {
-                program();
-                floor();
+                ofProgram = program();
+                ofPlain = plain();
+                ofFloor = floor();
             } else {
-                floor();
-                program();
+                ofFloor = floor();
+                ofPlain = plain();
+                ofProgram = program();
             }
-            step.medians.push_back({programMedians.back(), floorMedians.back()});
+            const auto append = [](std::vector<double>& to, const std::vector<double>& from) {
+                to.insert(to.end(), from.begin(), from.end());
+            };
+            append(step.programNumberWaits, ofProgram.toNumber);
+            append(step.programExitWaits, ofProgram.toExit);
+            append(step.floorNumberWaits, ofFloor.toNumber);
+            append(step.plainExitWaits, ofPlain.toExit);
+            step.numberMedians.push_back({median(ofProgram.toNumber), median(ofFloor.toNumber)});
+            step.exitMedians.push_back({median(ofProgram.toExit), median(ofPlain.toExit)});
         }
         steps.push_back(std::move(step));
     }

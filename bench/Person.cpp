@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace bench {
 
@@ -13,6 +15,13 @@ namespace {
 
 const QString kPainted = QStringLiteral("tolvenas.timing: new-folder window painted");
 const QString kPrepared = QStringLiteral("prepared for searching");
+const QString kPlainPainted = QStringLiteral("tolvenas.timing: window painted");
+
+// From the type list to the client list: the program's window has its buttons, the year and
+// the month on the way; the plain one the year and the month.
+int tabsToClients(Subject subject) {
+    return subject == Subject::Program ? 6 : 3;
+}
 
 bool said(const QStringList& lines, const QString& text) {
     for (const QString& line : lines) {
@@ -23,15 +32,13 @@ bool said(const QStringList& lines, const QString& text) {
     return false;
 }
 
+QString executable(Subject subject) {
+    return QCoreApplication::applicationDirPath() + (subject == Subject::Program
+                                                         ? QStringLiteral("/../app/tolvenas")
+                                                         : QStringLiteral("/tolvenas-bench-plain"));
+}
+
 }  // namespace
-
-QString programPath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../app/tolvenas");
-}
-
-QString floorWindowPath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/tolvenas-bench-floor-window");
-}
 
 QString floorFolderPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/tolvenas-bench-floor-folder");
@@ -49,34 +56,51 @@ double StartedProgram::readySeconds() const {
     return std::chrono::duration<double>(ready - process->started()).count();
 }
 
-StartedProgram startProgram(const QString& parameterFile) {
+StartedProgram startProgram(const QString& parameterFile, Subject subject) {
     StartedProgram program;
-    program.process =
-        std::make_unique<Launched>(programPath(), QStringList(), displayEnvironment(parameterFile));
+    program.subject = subject;
+    program.process = std::make_unique<Launched>(executable(subject), QStringList(),
+                                                 displayEnvironment(parameterFile));
     return program;
 }
 
 void waitUntilReady(StartedProgram& program) {
-    program.ready = program.process->waitFor(true, [](const QStringList& lines) {
-        return said(lines, kPainted) && said(lines, kPrepared);
-    });
+    if (program.subject == Subject::Program) {
+        program.ready = program.process->waitFor(true, [](const QStringList& lines) {
+            return said(lines, kPainted) && said(lines, kPrepared);
+        });
+    } else {
+        program.ready = program.process->waitFor(
+            true, [](const QStringList& lines) { return said(lines, kPlainPainted); });
+    }
 }
 
-void chooseInWindow(XInput& keyboard, unsigned long window) {
-    keyboard.focus(window);
-    // The type list has the focus when the window opens: Down picks its first type; six times
-    // Tab go on through the buttons, the year and the month to the client list, where Down
-    // picks the first client. No popup opens, so no window holds the keyboard.
+void goToClients(XInput& keyboard, unsigned long window, Subject subject) {
+    keyboard.raiseAndFocus(window);
+    // The type list has the focus when the window opens. No popup opens on the way, so no
+    // window holds the keyboard.
+    for (int i = 0; i < tabsToClients(subject); ++i) {
+        keyboard.key("Tab");
+    }
+}
+
+void chooseInWindow(XInput& keyboard, unsigned long window, Subject subject) {
+    keyboard.raiseAndFocus(window);
+    // Down picks the first type, then Tab goes on to the client list, where Down picks the
+    // first client.
     keyboard.key("Down");
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < tabsToClients(subject); ++i) {
         keyboard.key("Tab");
     }
     keyboard.key("Down");
-    keyboard.sync();
 }
 
-Clock::time_point pressGenerar(XInput& keyboard, unsigned long window) {
-    keyboard.focus(window);
+void pauseAsAPerson(XInput& keyboard) {
+    keyboard.sync();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+}
+
+Clock::time_point pressGenerar(XInput& keyboard) {
     const auto pressed = Clock::now();
     keyboard.key("Return");
     return pressed;

@@ -1,6 +1,7 @@
 #include "Measurements.h"
 
 #include "ChildProcess.h"
+#include "Pairing.h"
 #include "Person.h"
 #include "XInput.h"
 
@@ -10,43 +11,65 @@ namespace bench {
 
 namespace {
 
+const QString kPopupPainted = QStringLiteral("search popup painted");
+
 double secondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-struct ProgramRun {
+struct PersonRun {
     double ready = 0;
-    double generarToExit = 0;
+    double number = 0;
+    double gone = 0;
+    double exit = 0;
 };
 
-// The program started, shown and prepared; then the person picks a type and a client and
-// presses "Generar".
-ProgramRun runProgram(const QString& parameterFile, XInput& keyboard) {
-    StartedProgram program = startProgram(parameterFile);
+// Started, shown and ready; then the person picks a type and a client, pauses and presses
+// "Generar". The press's clocks stop when the number's line is read, when the window is
+// unmapped and when the process has ended.
+PersonRun runPerson(const QString& parameterFile, XInput& keyboard, Subject subject) {
+    StartedProgram program = startProgram(parameterFile, subject);
     waitUntilReady(program);
     const unsigned long window = keyboard.windowOf(program.process->pid());
-    chooseInWindow(keyboard, window);
-    const auto pressed = pressGenerar(keyboard, window);
+    chooseInWindow(keyboard, window, subject);
+    pauseAsAPerson(keyboard);
+    UnmapWatch watch(window);
+    const auto pressed = pressGenerar(keyboard);
     const Launched::Exit exit = program.process->wait();
     requireFolderWritten(*program.process);
-    return {program.readySeconds(), secondsBetween(pressed, exit.at)};
+    return {program.readySeconds(), secondsBetween(pressed, program.process->firstLineAt()),
+            secondsBetween(pressed, watch.gone()), secondsBetween(pressed, exit.at)};
 }
 
-double runFloorWindow(const QString& parameterFile, const QStringList& queries) {
-    Launched floor(floorWindowPath(), queries, displayEnvironment(parameterFile));
-    const auto painted = floor.waitFor(
-        false, [](const QStringList& lines) { return lines.contains(QStringLiteral("painted")); });
-    floor.kill();
-    return secondsBetween(floor.started(), painted);
-}
-
+// The statements alone, connected and waiting: from the signal to the number's line read.
 double runFloorFolder(const QString& parameterFile) {
     Launched floor(floorFolderPath(), {}, displayEnvironment(parameterFile), true);
-    floor.waitFor(false, [](const QStringList& lines) { return !lines.isEmpty(); });
+    floor.waitFor(true, [](const QStringList& lines) { return !lines.isEmpty(); });
     const auto signalled = floor.send("go");
-    const Launched::Exit exit = floor.wait();
+    floor.wait();
     floor.requireSuccess();
-    return secondsBetween(signalled, exit.at);
+    return secondsBetween(signalled, floor.firstLineAt());
+}
+
+// Ready, the focus on the client list and a person's pause; then the key "a" through the X
+// server until the search popup has painted with the matches.
+double runFirstKeystroke(const QString& parameterFile, XInput& keyboard, Subject subject) {
+    StartedProgram program = startProgram(parameterFile, subject);
+    waitUntilReady(program);
+    goToClients(keyboard, keyboard.windowOf(program.process->pid()), subject);
+    pauseAsAPerson(keyboard);
+    const auto typed = Clock::now();
+    keyboard.key("a");
+    const auto painted = program.process->waitFor(true, [](const QStringList& lines) {
+        for (const QString& line : lines) {
+            if (line.contains(kPopupPainted)) {
+                return true;
+            }
+        }
+        return false;
+    });
+    program.process->kill();
+    return secondsBetween(typed, painted);
 }
 
 }  // namespace
@@ -56,28 +79,47 @@ QStringList windowLoadQueries(const QString& parameterFile) {
     return valuesOf(outputLines(*child), QStringLiteral("query"));
 }
 
-PersonPairs measurePerson(const QString& parameterFile, int repetitions, XInput& keyboard) {
+int clientsListed(const QString& parameterFile) {
     auto child = startChild(parameterFile, {QStringLiteral("queries")});
-    const QStringList lines = outputLines(*child);
-    const QStringList queries = valuesOf(lines, QStringLiteral("query"));
+    return static_cast<int>(numberOf(outputLines(*child), QStringLiteral("clients")));
+}
+
+PersonPairs measurePerson(const QString& parameterFile, int repetitions, XInput& keyboard) {
     PersonPairs pairs;
-    pairs.clientsListed = static_cast<int>(numberOf(lines, QStringLiteral("clients")));
+    pairs.clientsListed = clientsListed(parameterFile);
     for (int i = 0; i < repetitions; ++i) {
-        ProgramRun program;
-        double floorWindow = 0;
-        double floorFolder = 0;
+        PersonRun program;
+        PersonRun plain;
+        double floor = 0;
         if (i % 2 == 0) {
-            program = runProgram(parameterFile, keyboard);
-            floorWindow = runFloorWindow(parameterFile, queries);
-            floorFolder = runFloorFolder(parameterFile);
+            program = runPerson(parameterFile, keyboard, Subject::Program);
+            plain = runPerson(parameterFile, keyboard, Subject::Plain);
+            floor = runFloorFolder(parameterFile);
         } else {
-            floorFolder = runFloorFolder(parameterFile);
-            floorWindow = runFloorWindow(parameterFile, queries);
-            program = runProgram(parameterFile, keyboard);
+            floor = runFloorFolder(parameterFile);
+            plain = runPerson(parameterFile, keyboard, Subject::Plain);
+            program = runPerson(parameterFile, keyboard, Subject::Program);
         }
-        pairs.windowReady.push_back({program.ready, floorWindow});
-        pairs.generarToExit.push_back({program.generarToExit, floorFolder});
+        pairs.windowReady.push_back({program.ready, plain.ready});
+        pairs.generarToNumber.push_back({program.number, floor});
+        pairs.generarToGone.push_back({program.gone, plain.gone});
+        pairs.generarToExit.push_back({program.exit, plain.exit});
     }
+    return pairs;
+}
+
+std::vector<Pair> measureFirstKeystroke(const QString& parameterFile, int repetitions,
+                                        XInput& keyboard) {
+    std::vector<Pair> pairs;
+    double program = 0;
+    double plain = 0;
+    runPaired(
+        repetitions,
+        [&] { program = runFirstKeystroke(parameterFile, keyboard, Subject::Program); },
+        [&] { plain = runFirstKeystroke(parameterFile, keyboard, Subject::Plain); },
+        [&] {
+            pairs.push_back({program, plain});
+        });
     return pairs;
 }
 

@@ -51,7 +51,7 @@ RawFolder::RawFolder(const QString& connectionString, const QSqlDatabase& main)
       counterText_(counterText(main_)),
       year_(QDate::currentDate().year()) {}
 
-int RawFolder::create(const QString& prefix, int serial) {
+int RawFolder::reserve(int type, int year) {
     QSqlQuery mask(main_);
     mask.setForwardOnly(true);
     run(mask, numbering::sentencias::kMascara);
@@ -59,28 +59,40 @@ int RawFolder::create(const QString& prefix, int serial) {
         throw std::runtime_error("no number mask");
     }
     mask.finish();
-    int number = 0;
-    {
-        RawConnection reservation(connectionString_);
-        QSqlQuery counter(reservation.database());
-        counter.setForwardOnly(true);
-        counter.prepare(counterText_);
-        counter.addBindValue(kRawType);
-        counter.addBindValue(year_);
-        run(counter);
-        if (!counter.next()) {
-            throw std::runtime_error("the counter statement returned no row");
-        }
-        number = counter.value(0).toInt();
+    RawConnection reservation(connectionString_);
+    QSqlQuery counter(reservation.database());
+    counter.setForwardOnly(true);
+    counter.prepare(counterText_);
+    counter.addBindValue(type);
+    counter.addBindValue(year);
+    run(counter);
+    if (!counter.next()) {
+        throw std::runtime_error("the counter statement returned no row");
     }
+    return counter.value(0).toInt();
+}
+
+void RawFolder::insert(const QString& number, int clientId, const QString& cuit) {
     QSqlQuery insert(main_);
-    run(insert, QStringLiteral("insert into tolvenas (Numero, clienteId, clienteCUIT) values "
-                               "('%1-%2-%3',%4,'20-%5-0')")
-                    .arg(prefix)
-                    .arg(year_)
-                    .arg(number, 4, 10, QChar(u'0'))
-                    .arg(serial % 1000)
-                    .arg(serial, 8, 10, QChar(u'0')));
+    insert.prepare(
+        QStringLiteral("insert into tolvenas (Numero, clienteId, clienteCUIT) values (?, ?, ?)"));
+    insert.addBindValue(number);
+    insert.addBindValue(clientId);
+    insert.addBindValue(cuit);
+    run(insert);
+}
+
+int RawFolder::create(const QString& prefix, int serial) {
+    const int number = reserve(kRawType, year_);
+    insert(QStringLiteral("%1-%2-%3").arg(prefix).arg(year_).arg(number, 4, 10, QChar(u'0')),
+           serial % 1000, QStringLiteral("20-%1-0").arg(serial, 8, 10, QChar(u'0')));
+    return number;
+}
+
+QString RawFolder::create(int type, int year, int clientId, const QString& cuit) {
+    const QString number =
+        QStringLiteral("%1-%2-%3").arg(type).arg(year).arg(reserve(type, year), 4, 10, QChar(u'0'));
+    insert(number, clientId, cuit);
     return number;
 }
 

@@ -29,6 +29,14 @@ QString milliseconds(double seconds) {
     return fixed(seconds * 1000, 1);
 }
 
+std::vector<Pair> mebibytes(std::vector<Pair> pairs) {
+    for (Pair& pair : pairs) {
+        pair.program /= 1024 * 1024;
+        pair.floor /= 1024 * 1024;
+    }
+    return pairs;
+}
+
 class Table {
   public:
     explicit Table(QStringList lines) : lines_(std::move(lines)) {}
@@ -63,10 +71,14 @@ const PeopleStep* stepOf(const std::vector<PeopleStep>& steps, int people) {
     return nullptr;
 }
 
-// The longest wait of the program's people against the floor's 99th percentile.
+double longest(const std::vector<double>& waits) {
+    return *std::max_element(waits.begin(), waits.end());
+}
+
+// The longest of the program's people's waits for the number against the floor's 99th
+// percentile.
 double longestOverFloor(const PeopleStep& step) {
-    const double longest = *std::max_element(step.programWaits.begin(), step.programWaits.end());
-    return longest / percentile(step.floorWaits, 99);
+    return longest(step.programNumberWaits) / percentile(step.floorNumberWaits, 99);
 }
 
 void peopleTargetRows(Table& table, const QString& backend, const std::vector<PeopleStep>& steps) {
@@ -74,28 +86,44 @@ void peopleTargetRows(Table& table, const QString& backend, const std::vector<Pe
     if (step == nullptr) {
         return;
     }
-    targetRow(table, QStringLiteral("64 people pressing \"Generar\" at once, median wait"), backend,
-              step->medians, kPeopleWaitTarget, 3);
-    const double longest = longestOverFloor(*step);
-    table.row({QStringLiteral("64 people: longest wait / the floor's 99th percentile, s"), backend,
-               fixed(*std::max_element(step->programWaits.begin(), step->programWaits.end()), 3),
-               fixed(percentile(step->floorWaits, 99), 3), fixed(longest, 2),
+    targetRow(table,
+              QStringLiteral("64 people pressing \"Generar\" at once, median press to the "
+                             "number read / the statements' signal to their number"),
+              backend, step->numberMedians, kStatementsTarget, 3);
+    targetRow(table,
+              QStringLiteral("64 people pressing \"Generar\" at once, median press to the end / "
+                             "64 plain programs'"),
+              backend, step->exitMedians, kPlainTarget, 3);
+    const double over = longestOverFloor(*step);
+    table.row({QStringLiteral("64 people: longest wait for the number / the statements' 99th "
+                              "percentile, s"),
+               backend, fixed(longest(step->programNumberWaits), 3),
+               fixed(percentile(step->floorNumberWaits, 99), 3), fixed(over, 2),
                QStringLiteral("≤ %1").arg(kPeopleLongestTarget),
-               verdict(longest <= kPeopleLongestTarget), QString::number(step->medians.size())});
+               verdict(over <= kPeopleLongestTarget), QString::number(step->numberMedians.size())});
 }
 
 QJsonObject peopleJson(const std::vector<PeopleStep>& steps) {
     QJsonObject byPeople;
     for (const PeopleStep& step : steps) {
         QJsonObject figures;
-        insertSpread(figures, QStringLiteral("wait_ratio"), ratioSpread(step.medians));
-        insertSpread(figures, QStringLiteral("program_wait_seconds"), spreadOf(step.programWaits));
-        insertSpread(figures, QStringLiteral("floor_wait_seconds"), spreadOf(step.floorWaits));
-        figures.insert(QStringLiteral("program_wait_p99_seconds"),
-                       percentile(step.programWaits, 99));
-        figures.insert(QStringLiteral("floor_wait_p99_seconds"), percentile(step.floorWaits, 99));
+        insertSpread(figures, QStringLiteral("number_ratio"), ratioSpread(step.numberMedians));
+        insertSpread(figures, QStringLiteral("exit_ratio"), ratioSpread(step.exitMedians));
+        insertSpread(figures, QStringLiteral("program_number_seconds"),
+                     spreadOf(step.programNumberWaits));
+        insertSpread(figures, QStringLiteral("floor_number_seconds"),
+                     spreadOf(step.floorNumberWaits));
+        insertSpread(figures, QStringLiteral("program_exit_seconds"),
+                     spreadOf(step.programExitWaits));
+        insertSpread(figures, QStringLiteral("plain_exit_seconds"), spreadOf(step.plainExitWaits));
+        figures.insert(QStringLiteral("program_number_p99_seconds"),
+                       percentile(step.programNumberWaits, 99));
+        figures.insert(QStringLiteral("floor_number_p99_seconds"),
+                       percentile(step.floorNumberWaits, 99));
         figures.insert(QStringLiteral("longest_over_floor_p99"), longestOverFloor(step));
-        figures.insert(QStringLiteral("pairs_of_median_waits"), pairsJson(step.medians));
+        figures.insert(QStringLiteral("pairs_of_median_number_waits"),
+                       pairsJson(step.numberMedians));
+        figures.insert(QStringLiteral("pairs_of_median_exit_waits"), pairsJson(step.exitMedians));
         byPeople.insert(QString::number(step.people), figures);
     }
     return byPeople;
@@ -125,29 +153,33 @@ QString resultsTable(const Results& results) {
                        "target | | pairs |"),
         QStringLiteral("|---|---|---:|---:|---|---|---|---:|"),
     });
-    const QString listed = thousands(results.sqlitePerson.clientsListed);
-    targetRow(
-        table,
-        QStringLiteral("process start to the painted, prepared window, %1 clients").arg(listed),
-        QStringLiteral("SQLite"), results.sqlitePerson.windowReady, kWindowReadyTarget, 3);
+    const auto personRows = [&table](const QString& backend, const PersonPairs& person) {
+        const QString listed = thousands(person.clientsListed);
+        targetRow(table,
+                  QStringLiteral("process start to the painted window, ready to search, %1 "
+                                 "clients / the plain program's")
+                      .arg(listed),
+                  backend, person.windowReady, kPlainTarget, 3);
+        targetRow(table,
+                  QStringLiteral("press of \"Generar\" to the number read (a script's wait) / the "
+                                 "statements' signal to their number"),
+                  backend, person.generarToNumber, kStatementsTarget, 3);
+        targetRow(table,
+                  QStringLiteral("press of \"Generar\" to the window gone (a person's wait) / the "
+                                 "plain program's"),
+                  backend, person.generarToGone, kPlainTarget, 3);
+        targetRow(table,
+                  QStringLiteral("press of \"Generar\" to the process's end / the plain "
+                                 "program's"),
+                  backend, person.generarToExit, kPlainTarget, 3);
+    };
+    personRows(QStringLiteral("SQLite"), results.sqlitePerson);
+    personRows(QStringLiteral("PostgreSQL"), results.postgresPerson);
     targetRow(table,
-              QStringLiteral("process start to the painted, prepared window, %1 clients")
-                  .arg(thousands(results.postgresPerson.clientsListed)),
-              QStringLiteral("PostgreSQL"), results.postgresPerson.windowReady, kWindowReadyTarget,
-              3);
-    targetRow(
-        table, QStringLiteral("press of \"Generar\" to the process's end, %1 clients").arg(listed),
-        QStringLiteral("SQLite"), results.sqlitePerson.generarToExit, kGenerarToExitTarget, 3);
-    targetRow(table,
-              QStringLiteral("press of \"Generar\" to the process's end, %1 clients")
-                  .arg(thousands(results.postgresPerson.clientsListed)),
-              QStringLiteral("PostgreSQL"), results.postgresPerson.generarToExit,
-              kGenerarToExitTarget, 3);
-    targetRow(table,
-              QStringLiteral("first keystroke right after the window loaded to the painted "
-                             "search popup / plain scan, %1 clients")
-                  .arg(thousands(results.clients.largeListed)),
-              QStringLiteral("SQLite"), results.clients.firstKeystroke, kFirstKeystrokeTarget, 4);
+              QStringLiteral("first key through the X server to the painted search popup, %1 "
+                             "clients / the plain program's QCompleter")
+                  .arg(thousands(results.sqlitePerson.clientsListed)),
+              QStringLiteral("SQLite"), results.firstKeystroke, kPlainTarget, 4);
     targetRow(
         table,
         QStringLiteral("click on the arrow button to the painted list, %1 clients / %2")
@@ -157,8 +189,13 @@ QString resultsTable(const Results& results) {
               QStringLiteral("growth per listed client (peak with %1 clients less peak with none) "
                              "/ its texts' UTF-16 size")
                   .arg(thousands(results.memoryClients)),
-              QStringLiteral("SQLite"), results.memory, kBytesPerClientTarget, 0,
+              QStringLiteral("SQLite"), results.memory.bytesPerClient, kBytesPerClientTarget, 0,
               QStringLiteral("bytes"));
+    targetRow(table,
+              QStringLiteral("peak resident set with %1 clients / the plain program's")
+                  .arg(thousands(results.memoryClients)),
+              QStringLiteral("SQLite"), mebibytes(results.memory.peak), kPlainTarget, 1,
+              QStringLiteral("MiB"));
     peopleTargetRows(table, QStringLiteral("SQLite"), results.sqlitePeople);
     peopleTargetRows(table, QStringLiteral("PostgreSQL"), results.postgresPeople);
     targetRow(table,
@@ -170,22 +207,27 @@ QString resultsTable(const Results& results) {
 
 QString peopleTable(const Results& results) {
     Table people({
-        QStringLiteral("| people | backend | program wait p50 / p99 / longest, ms | floor wait "
-                       "p50 / p99, ms | ratio of the median waits: median (IQR, range) | runs |"),
-        QStringLiteral("|---:|---|---:|---:|---|---:|"),
+        QStringLiteral("| people | backend | program, press to number p50 / p99 / longest, ms | "
+                       "statements, signal to number p50 / p99, ms | ratio of the median waits "
+                       "for the number | program / plain program, press to end p50, ms | ratio "
+                       "of the median waits for the end | runs |"),
+        QStringLiteral("|---:|---|---:|---:|---|---:|---|---:|"),
     });
     const auto peopleRows = [&people](const QString& backend,
                                       const std::vector<PeopleStep>& steps) {
         for (const PeopleStep& step : steps) {
             people.row(
                 {QString::number(step.people), backend,
-                 milliseconds(percentile(step.programWaits, 50)) + QStringLiteral(" / ") +
-                     milliseconds(percentile(step.programWaits, 99)) + QStringLiteral(" / ") +
-                     milliseconds(
-                         *std::max_element(step.programWaits.begin(), step.programWaits.end())),
-                 milliseconds(percentile(step.floorWaits, 50)) + QStringLiteral(" / ") +
-                     milliseconds(percentile(step.floorWaits, 99)),
-                 spreadText(ratioSpread(step.medians), 2), QString::number(step.medians.size())});
+                 milliseconds(percentile(step.programNumberWaits, 50)) + QStringLiteral(" / ") +
+                     milliseconds(percentile(step.programNumberWaits, 99)) + QStringLiteral(" / ") +
+                     milliseconds(longest(step.programNumberWaits)),
+                 milliseconds(percentile(step.floorNumberWaits, 50)) + QStringLiteral(" / ") +
+                     milliseconds(percentile(step.floorNumberWaits, 99)),
+                 spreadText(ratioSpread(step.numberMedians), 2),
+                 milliseconds(percentile(step.programExitWaits, 50)) + QStringLiteral(" / ") +
+                     milliseconds(percentile(step.plainExitWaits, 50)),
+                 spreadText(ratioSpread(step.exitMedians), 2),
+                 QString::number(step.numberMedians.size())});
         }
     };
     peopleRows(QStringLiteral("SQLite"), results.sqlitePeople);
@@ -241,24 +283,29 @@ QJsonObject resultsJson(const Results& results) {
         insertSpread(json, key, ratioSpread(measured));
         pairs.insert(key, pairsJson(measured));
     };
-    ratio(QStringLiteral("window_ready_ratio_sqlite"), results.sqlitePerson.windowReady);
-    ratio(QStringLiteral("window_ready_ratio_postgresql"), results.postgresPerson.windowReady);
-    ratio(QStringLiteral("generar_to_exit_ratio_sqlite"), results.sqlitePerson.generarToExit);
-    ratio(QStringLiteral("generar_to_exit_ratio_postgresql"), results.postgresPerson.generarToExit);
-    ratio(QStringLiteral("first_keystroke_ratio"), results.clients.firstKeystroke);
+    const auto person = [&](const QString& backend, const PersonPairs& pairsOf) {
+        ratio(QStringLiteral("window_ready_ratio_") + backend, pairsOf.windowReady);
+        ratio(QStringLiteral("generar_to_number_ratio_") + backend, pairsOf.generarToNumber);
+        ratio(QStringLiteral("generar_to_gone_ratio_") + backend, pairsOf.generarToGone);
+        ratio(QStringLiteral("generar_to_exit_ratio_") + backend, pairsOf.generarToExit);
+    };
+    person(QStringLiteral("sqlite"), results.sqlitePerson);
+    person(QStringLiteral("postgresql"), results.postgresPerson);
+    ratio(QStringLiteral("first_keystroke_ratio"), results.firstKeystroke);
     ratio(QStringLiteral("client_list_open_ratio"), results.clients.open);
     ratio(QStringLiteral("client_keystroke_ratio"), results.clients.keystrokes);
-    ratio(QStringLiteral("bytes_per_client_ratio"), results.memory);
-    if (const PeopleStep* step = stepOf(results.sqlitePeople, 64)) {
-        ratio(QStringLiteral("people_64_wait_ratio_sqlite"), step->medians);
-        json.insert(QStringLiteral("people_64_longest_over_floor_p99_sqlite"),
-                    longestOverFloor(*step));
-    }
-    if (const PeopleStep* step = stepOf(results.postgresPeople, 64)) {
-        ratio(QStringLiteral("people_64_wait_ratio_postgresql"), step->medians);
-        json.insert(QStringLiteral("people_64_longest_over_floor_p99_postgresql"),
-                    longestOverFloor(*step));
-    }
+    ratio(QStringLiteral("bytes_per_client_ratio"), results.memory.bytesPerClient);
+    ratio(QStringLiteral("peak_memory_ratio"), results.memory.peak);
+    const auto people = [&](const QString& backend, const std::vector<PeopleStep>& steps) {
+        if (const PeopleStep* step = stepOf(steps, 64)) {
+            ratio(QStringLiteral("people_64_number_ratio_") + backend, step->numberMedians);
+            ratio(QStringLiteral("people_64_exit_ratio_") + backend, step->exitMedians);
+            json.insert(QStringLiteral("people_64_longest_over_floor_p99_") + backend,
+                        longestOverFloor(*step));
+        }
+    };
+    people(QStringLiteral("sqlite"), results.sqlitePeople);
+    people(QStringLiteral("postgresql"), results.postgresPeople);
     json.insert(QStringLiteral("pairs"), pairs);
     json.insert(QStringLiteral("people"),
                 QJsonObject{{QStringLiteral("sqlite"), peopleJson(results.sqlitePeople)},

@@ -14,8 +14,9 @@ struct Results {
     // A person's clock on 100,000 listed clients.
     PersonPairs sqlitePerson;
     PersonPairs postgresPerson;
-    // Growth per listed client against its texts' size.
-    std::vector<Pair> memory;
+    std::vector<Pair> firstKeystroke;
+    // Growth per listed client against its texts' size; the peaks against the plain program's.
+    MemoryPairs memory;
     int memoryClients = 0;
     ClientListFigures clients;
     std::vector<PeopleStep> sqlitePeople;
@@ -24,12 +25,12 @@ struct Results {
     std::vector<SaturationStep> postgresSaturation;
 };
 
-inline constexpr double kWindowReadyTarget = 1.2;
-inline constexpr double kFirstKeystrokeTarget = 2;
+// Against the plain program: no slower.
+inline constexpr double kPlainTarget = 1.0;
+// Against the statements alone: what the program adds to them.
+inline constexpr double kStatementsTarget = 1.2;
 inline constexpr double kClientListOpenTarget = 1.5;
-inline constexpr double kGenerarToExitTarget = 1.2;
 inline constexpr double kBytesPerClientTarget = 2;
-inline constexpr double kPeopleWaitTarget = 1.2;
 // No one of the people waits longer than this many times the floor's 99th percentile.
 inline constexpr double kPeopleLongestTarget = 3;
 

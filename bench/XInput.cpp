@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <poll.h>
 #include <chrono>
 #include <optional>
 #include <stdexcept>
@@ -102,8 +103,12 @@ unsigned long XInput::windowOf(pid_t pid, int timeoutMs) {
     throw std::runtime_error("no window of process " + std::to_string(pid));
 }
 
-void XInput::focus(unsigned long window) {
+void XInput::raiseAndFocus(unsigned long window) {
     XRaiseWindow(display_, window);
+    focus(window);
+}
+
+void XInput::focus(unsigned long window) {
     XSetInputFocus(display_, window, RevertToParent, CurrentTime);
     XFlush(display_);
 }
@@ -120,6 +125,48 @@ void XInput::key(const char* keysym) {
 
 void XInput::sync() {
     XSync(display_, False);
+}
+
+UnmapWatch::UnmapWatch(unsigned long window) : display_(XOpenDisplay(nullptr)), window_(window) {
+    if (display_ == nullptr) {
+        throw std::runtime_error("cannot open the X display");
+    }
+    XSelectInput(display_, window_, StructureNotifyMask);
+    XSync(display_, False);
+    watcher_ = std::thread([this] {
+        const auto start = Clock::now();
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        while (!stop_ && secondsSince(start) < 60) {
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if ((event.type == UnmapNotify && event.xunmap.window == window_) ||
+                    (event.type == DestroyNotify && event.xdestroywindow.window == window_)) {
+                    gone_ = Clock::now();
+                    return;
+                }
+            }
+            poll(&connection, 1, 50);
+        }
+    });
+}
+
+UnmapWatch::~UnmapWatch() {
+    stop_ = true;
+    if (watcher_.joinable()) {
+        watcher_.join();
+    }
+    XCloseDisplay(display_);
+}
+
+Clock::time_point UnmapWatch::gone() {
+    if (watcher_.joinable()) {
+        watcher_.join();
+    }
+    if (!gone_) {
+        throw std::runtime_error("the window stayed mapped");
+    }
+    return *gone_;
 }
 
 }  // namespace bench

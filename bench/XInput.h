@@ -1,5 +1,11 @@
 #pragma once
 
+#include "Timing.h"
+
+#include <atomic>
+#include <optional>
+#include <thread>
+
 #include <sys/types.h>
 
 struct _XDisplay;
@@ -18,7 +24,9 @@ class XInput {
     // The viewable top-level window of process `pid` (its _NET_WM_PID); fails after `timeoutMs`.
     unsigned long windowOf(pid_t pid, int timeoutMs = 60000);
 
-    // Gives `window` the input focus.
+    // Raises `window` and gives it the input focus.
+    void raiseAndFocus(unsigned long window);
+    // Gives `window` the input focus without raising it.
     void focus(unsigned long window);
     // Presses and releases the key named `keysym` ("Down", "Tab", "Return") and flushes it to
     // the server.
@@ -28,6 +36,26 @@ class XInput {
 
   private:
     _XDisplay* display_;
+};
+
+// The moment a window is unmapped (hidden or destroyed), watched on a connection of its own
+// from the moment it is made.
+class UnmapWatch {
+  public:
+    explicit UnmapWatch(unsigned long window);
+    ~UnmapWatch();
+    UnmapWatch(const UnmapWatch&) = delete;
+    UnmapWatch& operator=(const UnmapWatch&) = delete;
+
+    // Waits for the window to go; when it went.
+    Clock::time_point gone();
+
+  private:
+    _XDisplay* display_;
+    unsigned long window_;
+    std::optional<Clock::time_point> gone_;
+    std::atomic<bool> stop_ = false;
+    std::thread watcher_;
 };
 
 }  // namespace bench

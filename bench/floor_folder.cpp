@@ -1,7 +1,7 @@
 // tolvenas-bench-floor-folder: the floor of "Generar", linked with Qt Core and Qt SQL only.
-// It opens a connection to the database DAM_PARAMETERS configures, writes "ready" and waits
-// for a line on its standard input; then it runs the statements "Generar" runs (RawFolder),
-// writes the folder's number and ends.
+// It opens a connection to the database DAM_PARAMETERS configures, writes "ready" on standard
+// error and waits for a line on its standard input; then it runs the statements "Generar" runs
+// (RawFolder), writes the folder's number on standard output and ends.
 #include "Parameters.h"
 #include "RawConnection.h"
 #include "RawFolder.h"
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         const QString connectionString = bench::configuredConnectionString();
         bench::RawConnection main(connectionString);
         bench::RawFolder folder(connectionString, main.database());
-        std::cout << "ready" << std::endl;
+        std::cerr << "ready" << std::endl;
         std::string line;
         if (!std::getline(std::cin, line)) {
             throw std::runtime_error("no signal to start");

@@ -225,6 +225,7 @@ void ComboSearch::search(const QString& typed) {
     completer_->complete(under);
     // Nothing is highlighted until Up or Down moves into the list.
     popup_->selectionModel()->clear();
+    logNextPaint(*popup_->viewport(), "search popup painted");
 }
 
 int ComboSearch::popupWidth() {
