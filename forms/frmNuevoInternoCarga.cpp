@@ -96,12 +96,11 @@ void frmNuevoInterno::controladorCargarClientes() {
             emptyList(*cboClientes);
             emptyList(*cboClientesID);
 
-            listas::leerClientes(
-                basTolvenas::manejo,
-                [&](const QString& generadorid, const QString& cuit, const QString& nombre) {
-                    nombres.append({nombre, u" - ", cuit});
-                    identificadores.append(listas::entradaCliente(generadorid, cuit));
-                });
+            listas::leerClientes(basTolvenas::manejo, [&](QStringView generadorid, QStringView cuit,
+                                                          QStringView nombre) {
+                nombres.append({nombre, u" - ", cuit});
+                listas::agregarEntradaCliente(identificadores, generadorid, cuit);
+            });
         },
         [&failure](const Error& error, int) { failure = error; });
     appendEntries(*cboClientes, std::move(nombres));

@@ -9,12 +9,19 @@ using platform::ado::Recordset;
 
 namespace listas {
 
-QString cuitGuardado(const QString& cuit) {
+QStringView cuitGuardado(QStringView cuit) {
     return platform::trimBlanks(cuit.left(kCuitLength));
 }
 
-QString entradaCliente(const QString& generadorid, const QString& cuit) {
-    return generadorid + u',' + cuitGuardado(cuit);
+QString entradaCliente(QStringView generadorid, QStringView cuit) {
+    const QStringView guardado = cuitGuardado(cuit);
+    QString entrada;
+    entrada.reserve(generadorid.size() + 1 + guardado.size());
+    return entrada.append(generadorid).append(u',').append(guardado);
+}
+
+void agregarEntradaCliente(platform::TextList& lista, QStringView generadorid, QStringView cuit) {
+    lista.append({generadorid, u",", cuitGuardado(cuit)});
 }
 
 std::int16_t numeroDeTipo(const QString& tiponro) {
@@ -48,7 +55,7 @@ QList<Tipo> tipos(const numbering::Manejo& manejo) {
 }
 
 void leerClientes(const numbering::Manejo& manejo,
-                  const std::function<void(const QString&, const QString&, const QString&)>& fila) {
+                  const std::function<void(QStringView, QStringView, QStringView)>& fila) {
     manejo().SQL(numbering::sentencias::kClientes);
     auto rs = std::make_shared<Recordset>();
     if (!manejo().CrearRs(rs)) {
@@ -59,9 +66,13 @@ void leerClientes(const numbering::Manejo& manejo,
     const Field nombre = rs->Fields(QStringLiteral("nombre"));
     const Field generadorid = rs->Fields(QStringLiteral("generadorid"));
     while (!rs->Eof()) {
-        const QString cuit = platform::concatText(documento.Value());
-        const QString texto = platform::concatText(nombre.Value());
-        fila(platform::concatText(generadorid.Value()), cuit, texto);
+        // No text is made for a row's own texts and numbers: the list copies them.
+        const QVariant documentoLeido = documento.Value();
+        const platform::ConcatView cuit(documentoLeido);
+        const QVariant nombreLeido = nombre.Value();
+        const platform::ConcatView texto(nombreLeido);
+        const QVariant idLeido = generadorid.Value();
+        fila(platform::ConcatView(idLeido).text(), cuit.text(), texto.text());
         rs->MoveNext();
     }
 }

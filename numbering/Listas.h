@@ -15,11 +15,13 @@ namespace listas {
 
 // The hidden copy of a tax number keeps its first 15 characters, without blanks around.
 inline constexpr qsizetype kCuitLength = 15;
-QString cuitGuardado(const QString& cuit);
+QStringView cuitGuardado(QStringView cuit);
 
 // A client's hidden entry in the window's list, "generadorid,tax number" with the tax number
 // as kept; tolvena::partesCliente takes it apart again.
-QString entradaCliente(const QString& generadorid, const QString& cuit);
+QString entradaCliente(QStringView generadorid, QStringView cuit);
+// The same entry appended to `lista` in place, with no text made on the way.
+void agregarEntradaCliente(platform::TextList& lista, QStringView generadorid, QStringView cuit);
 
 // The type number a folder without a type is counted under.
 inline constexpr std::int16_t kSinTipo = -1;
@@ -38,8 +40,9 @@ struct Tipo {
 // Every type, in the order the window lists them.
 QList<Tipo> tipos(const numbering::Manejo& manejo);
 
+// Every client the window lists, row by row; the texts handed to `fila` live for its call.
 void leerClientes(const numbering::Manejo& manejo,
-                  const std::function<void(const QString& generadorid, const QString& documento,
-                                           const QString& nombre)>& fila);
+                  const std::function<void(QStringView generadorid, QStringView documento,
+                                           QStringView nombre)>& fila);
 
 }  // namespace listas

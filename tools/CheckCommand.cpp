@@ -189,7 +189,7 @@ void checkTypes(const QList<listas::Tipo>& types, Findings& findings) {
 }
 
 // The client's identifier as "Generar" reads it from the list's hidden entry.
-bool isUsableClientId(const QString& generadorid, const QString& cuit) {
+bool isUsableClientId(QStringView generadorid, QStringView cuit) {
     try {
         tolvena::clienteId(tolvena::partesCliente(listas::entradaCliente(generadorid, cuit)));
         return true;
@@ -199,8 +199,7 @@ bool isUsableClientId(const QString& generadorid, const QString& cuit) {
 }
 
 void checkClients(const numbering::Manejo& manejo, Findings& findings) {
-    listas::leerClientes(manejo, [&findings](const QString& id, const QString& cuit,
-                                             const QString& name) {
+    listas::leerClientes(manejo, [&findings](QStringView id, QStringView cuit, QStringView name) {
         if (!isUsableClientId(id, cuit)) {
             findings.add(QStringLiteral("client %1 (%2) has the identifier \"%3\", which is not a "
                                         "whole number the program can store: correct its "

@@ -293,7 +293,31 @@ QString concatText(const QVariant& value) {
     return isNull(value) ? QString() : toText(value);
 }
 
-QString trimBlanks(const QString& text) {
+ConcatView::ConcatView(const QVariant& value) {
+    const int typeId = value.typeId();
+    if (typeId == QMetaType::QString) {
+        text_ = *static_cast<const QString*>(value.constData());
+    } else if (isIntegerType(typeId) && !isUnsignedType(typeId) && !isNull(value)) {
+        const qlonglong number = value.toLongLong();
+        // The magnitude as unsigned, so that the smallest number has one too.
+        qulonglong magnitude =
+            number < 0 ? 0 - static_cast<qulonglong>(number) : static_cast<qulonglong>(number);
+        auto start = digits_.end();
+        do {
+            *--start = static_cast<char16_t>(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (number < 0) {
+            *--start = u'-';
+        }
+        text_ = QStringView(start, digits_.end());
+    } else {
+        made_ = concatText(value);
+        text_ = made_;
+    }
+}
+
+QStringView trimBlanks(QStringView text) {
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && text[start] == u' ') {
@@ -302,7 +326,13 @@ QString trimBlanks(const QString& text) {
     while (end > start && text[end - 1] == u' ') {
         --end;
     }
-    return text.mid(start, end - start);
+    return text.sliced(start, end - start);
+}
+
+QString trimBlanks(const QString& text) {
+    const QStringView trimmed = trimBlanks(QStringView(text));
+    // A text without blanks around is shared, not copied.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 }  // namespace platform

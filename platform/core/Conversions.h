@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <array>
+
 #include <cstdint>
 
 // Conversions as the program expects them from its run-time: texts are read in the
@@ -25,10 +27,28 @@ QString toText(const QVariant& value);
 // A value appended to text: as toText, but Null adds nothing.
 QString concatText(const QVariant& value);
 
+// concatText's text of a value, made only for a value that holds neither a text nor a signed
+// integer: for those, a view of the value's own text (valid while the value lives) or of the
+// integer's digits kept here. For lists read row by row.
+class ConcatView {
+  public:
+    explicit ConcatView(const QVariant& value);
+    ConcatView(const ConcatView&) = delete;
+    ConcatView& operator=(const ConcatView&) = delete;
+
+    QStringView text() const { return text_; }
+
+  private:
+    std::array<char16_t, 20> digits_;  // a 64-bit integer's sign and digits
+    QString made_;
+    QStringView text_;
+};
+
 // True for a Null (or invalid) value.
 bool isNull(const QVariant& value);
 
 // `text` without the blanks (space characters) at its start and end; other white space stays.
 QString trimBlanks(const QString& text);
+QStringView trimBlanks(QStringView text);
 
 }  // namespace platform

@@ -227,17 +227,16 @@ TEST_F(Operations, TypesAndClientsAreHandedOnInTheOrderRead) {
                     {{7, QStringLiteral("20-1"), QStringLiteral("Díaz")},
                      {8, QVariant(), QStringLiteral("Sin CUIT")}});
     QStringList filas;
-    listas::leerClientes(manejo,
-                         [&](const QString& id, const QString& cuit, const QString& nombre) {
-                             filas << id + u'|' + cuit + u'|' + nombre;
-                         });
+    listas::leerClientes(manejo, [&](QStringView id, QStringView cuit, QStringView nombre) {
+        filas << QStringLiteral("%1|%2|%3").arg(id, cuit, nombre);
+    });
     EXPECT_EQ(filas, QStringList({"7|20-1|Díaz", "8||Sin CUIT"}));
 }
 
 TEST_F(Operations, NoTypesAndNoClientsAreEmptyLists) {
     EXPECT_TRUE(listas::tipos(manejo).isEmpty());
     int filas = 0;
-    listas::leerClientes(manejo, [&](const QString&, const QString&, const QString&) { ++filas; });
+    listas::leerClientes(manejo, [&](QStringView, QStringView, QStringView) { ++filas; });
     EXPECT_EQ(filas, 0);
     EXPECT_EQ(handler->queries, QStringList({statements::kTipos, statements::kClientes}));
 }

@@ -86,10 +86,9 @@ TEST_P(OperationsOnBackends, TypesClientsAndFoldersAreWhatTheWindowLists) {
     EXPECT_EQ(tipos[0].descripcion, QStringLiteral("IVA"));
 
     QStringList entradas;
-    listas::leerClientes(manejo,
-                         [&](const QString& id, const QString& cuit, const QString& nombre) {
-                             entradas << nombre + u'=' + listas::entradaCliente(id, cuit);
-                         });
+    listas::leerClientes(manejo, [&](QStringView id, QStringView cuit, QStringView nombre) {
+        entradas << nombre.toString() + u'=' + listas::entradaCliente(id, cuit);
+    });
     EXPECT_EQ(entradas, QStringList({"Alfa=2,20-2", "Zeta=1,20-1"}));
 
     int step = 0;

@@ -153,14 +153,20 @@ TEST(Rules, AClientEntryComesApartIntoIdentifierAndTaxNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cuit);
-        const QString entrada = listas::entradaCliente(c.generadorid, c.cuit);
+        const QString generadorid = QString::fromUtf8(c.generadorid);
+        const QString cuit = QString::fromUtf8(c.cuit);
+        const QString entrada = listas::entradaCliente(generadorid, cuit);
         EXPECT_EQ(entrada, QString::fromUtf8(c.entrada));
+        // The window's list gets the same entry, written in place.
+        platform::TextList lista;
+        listas::agregarEntradaCliente(lista, generadorid, cuit);
+        EXPECT_EQ(lista.at(0), entrada);
         const QStringList partes = tolvena::partesCliente(entrada);
         EXPECT_EQ(tolvena::clienteId(partes), 12);
         EXPECT_EQ(tolvena::parte(partes, 1), QString::fromUtf8(c.cuitGuardado));
     }
     // A comma in the tax number cuts it there.
-    EXPECT_EQ(tolvena::parte(tolvena::partesCliente(listas::entradaCliente("3", "20,1")), 1),
+    EXPECT_EQ(tolvena::parte(tolvena::partesCliente(listas::entradaCliente(u"3", u"20,1")), 1),
               QStringLiteral("20"));
 }
 

@@ -175,6 +175,11 @@ TEST_F(ConversionsTest, WritesValuesAsText) {
         {"es_AR", 0.1f, QStringLiteral("0,1")},
         {"es_AR", -1234567, QStringLiteral("-1234567")},
         {"es_AR", qlonglong(-9000000000), QStringLiteral("-9000000000")},
+        {"es_AR", 0, QStringLiteral("0")},
+        {"es_AR", std::numeric_limits<qlonglong>::min(), QStringLiteral("-9223372036854775808")},
+        {"es_AR", std::numeric_limits<qlonglong>::max(), QStringLiteral("9223372036854775807")},
+        {"es_AR", std::numeric_limits<qulonglong>::max(), QStringLiteral("18446744073709551615")},
+        {"es_AR", QVariant::fromValue<short>(-7), QStringLiteral("-7")},
         {"es_AR", QStringLiteral(" as is "), QStringLiteral(" as is ")},
         {"es_AR", true, QStringLiteral("True")},
         {"es_AR", QVariant(), std::nullopt},
@@ -185,6 +190,8 @@ TEST_F(ConversionsTest, WritesValuesAsText) {
         useLocale(c.locale);
         EXPECT_EQ(platform::isNull(c.input), !c.text.has_value());
         EXPECT_EQ(platform::concatText(c.input), c.text.value_or(QString()));
+        // The same text without one made for it, as lists read it.
+        EXPECT_EQ(platform::ConcatView(c.input).text(), c.text.value_or(QString()));
         if (c.text) {
             EXPECT_EQ(platform::toText(c.input), *c.text);
         } else {
