@@ -25,7 +25,7 @@ constexpr int kMemoryAgents = 400000;
 constexpr int kPeopleAgents = 50000;
 
 struct Plan {
-    int personPairs = 9;
+    int personPairs = 15;
     int keystrokePairs = 9;
     int memoryPairs = 7;
     int clientListPairs = 7;

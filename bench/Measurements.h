@@ -28,6 +28,8 @@ QStringList windowLoadQueries(const QString& parameterFile);
 struct PersonPairs {
     std::vector<Pair> windowReady;
     std::vector<Pair> generarToNumber;
+    // The same clock on the plain program, which writes its number the same way.
+    std::vector<Pair> generarToNumberPlain;
     std::vector<Pair> generarToGone;
     std::vector<Pair> generarToExit;
     int clientsListed = 0;
@@ -68,11 +70,14 @@ struct PeopleStep {
     std::vector<double> programNumberWaits;
     std::vector<double> programExitWaits;
     std::vector<double> floorNumberWaits;
+    std::vector<double> plainNumberWaits;
     std::vector<double> plainExitWaits;
     // Per pair of runs, the median waits: to the number, the program's and the floor's; to the
     // end, the program's and the plain program's.
     std::vector<Pair> numberMedians;
     std::vector<Pair> exitMedians;
+    // To the number, the program's and the plain program's.
+    std::vector<Pair> numberPlainMedians;
 };
 std::vector<PeopleStep> measurePeople(const QString& parameterFile, const QString& connectionString,
                                       const std::vector<int>& counts, int repetitions,

@@ -137,9 +137,12 @@ std::vector<PeopleStep> measurePeople(const QString& parameterFile, const QStrin
             append(step.programNumberWaits, ofProgram.toNumber);
             append(step.programExitWaits, ofProgram.toExit);
             append(step.floorNumberWaits, ofFloor.toNumber);
+            append(step.plainNumberWaits, ofPlain.toNumber);
             append(step.plainExitWaits, ofPlain.toExit);
             step.numberMedians.push_back({median(ofProgram.toNumber), median(ofFloor.toNumber)});
             step.exitMedians.push_back({median(ofProgram.toExit), median(ofPlain.toExit)});
+            step.numberPlainMedians.push_back(
+                {median(ofProgram.toNumber), median(ofPlain.toNumber)});
         }
         steps.push_back(std::move(step));
     }

@@ -102,6 +102,7 @@ PersonPairs measurePerson(const QString& parameterFile, int repetitions, XInput&
         }
         pairs.windowReady.push_back({program.ready, plain.ready});
         pairs.generarToNumber.push_back({program.number, floor});
+        pairs.generarToNumberPlain.push_back({program.number, plain.number});
         pairs.generarToGone.push_back({program.gone, plain.gone});
         pairs.generarToExit.push_back({program.exit, plain.exit});
     }

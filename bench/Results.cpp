@@ -91,6 +91,10 @@ void peopleTargetRows(Table& table, const QString& backend, const std::vector<Pe
                              "number read / the statements' signal to their number"),
               backend, step->numberMedians, kStatementsTarget, 3);
     targetRow(table,
+              QStringLiteral("64 people pressing \"Generar\" at once, median press to the "
+                             "number read / 64 plain programs' (no target)"),
+              backend, step->numberPlainMedians, std::nullopt, 3);
+    targetRow(table,
               QStringLiteral("64 people pressing \"Generar\" at once, median press to the end / "
                              "64 plain programs'"),
               backend, step->exitMedians, kPlainTarget, 3);
@@ -115,6 +119,8 @@ QJsonObject peopleJson(const std::vector<PeopleStep>& steps) {
                      spreadOf(step.floorNumberWaits));
         insertSpread(figures, QStringLiteral("program_exit_seconds"),
                      spreadOf(step.programExitWaits));
+        insertSpread(figures, QStringLiteral("plain_number_seconds"),
+                     spreadOf(step.plainNumberWaits));
         insertSpread(figures, QStringLiteral("plain_exit_seconds"), spreadOf(step.plainExitWaits));
         figures.insert(QStringLiteral("program_number_p99_seconds"),
                        percentile(step.programNumberWaits, 99));
@@ -124,6 +130,8 @@ QJsonObject peopleJson(const std::vector<PeopleStep>& steps) {
         figures.insert(QStringLiteral("pairs_of_median_number_waits"),
                        pairsJson(step.numberMedians));
         figures.insert(QStringLiteral("pairs_of_median_exit_waits"), pairsJson(step.exitMedians));
+        figures.insert(QStringLiteral("pairs_of_median_number_waits_plain"),
+                       pairsJson(step.numberPlainMedians));
         byPeople.insert(QString::number(step.people), figures);
     }
     return byPeople;
@@ -164,6 +172,10 @@ QString resultsTable(const Results& results) {
                   QStringLiteral("press of \"Generar\" to the number read (a script's wait) / the "
                                  "statements' signal to their number"),
                   backend, person.generarToNumber, kStatementsTarget, 3);
+        targetRow(table,
+                  QStringLiteral("press of \"Generar\" to the number read / the plain program's "
+                                 "(no target)"),
+                  backend, person.generarToNumberPlain, std::nullopt, 3);
         targetRow(table,
                   QStringLiteral("press of \"Generar\" to the window gone (a person's wait) / the "
                                  "plain program's"),
@@ -286,6 +298,8 @@ QJsonObject resultsJson(const Results& results) {
     const auto person = [&](const QString& backend, const PersonPairs& pairsOf) {
         ratio(QStringLiteral("window_ready_ratio_") + backend, pairsOf.windowReady);
         ratio(QStringLiteral("generar_to_number_ratio_") + backend, pairsOf.generarToNumber);
+        ratio(QStringLiteral("generar_to_number_vs_plain_ratio_") + backend,
+              pairsOf.generarToNumberPlain);
         ratio(QStringLiteral("generar_to_gone_ratio_") + backend, pairsOf.generarToGone);
         ratio(QStringLiteral("generar_to_exit_ratio_") + backend, pairsOf.generarToExit);
     };
@@ -300,6 +314,8 @@ QJsonObject resultsJson(const Results& results) {
         if (const PeopleStep* step = stepOf(steps, 64)) {
             ratio(QStringLiteral("people_64_number_ratio_") + backend, step->numberMedians);
             ratio(QStringLiteral("people_64_exit_ratio_") + backend, step->exitMedians);
+            ratio(QStringLiteral("people_64_number_vs_plain_ratio_") + backend,
+                  step->numberPlainMedians);
             json.insert(QStringLiteral("people_64_longest_over_floor_p99_") + backend,
                         longestOverFloor(*step));
         }
