@@ -13,15 +13,14 @@ QStringView cuitGuardado(QStringView cuit) {
     return platform::trimBlanks(cuit.left(kCuitLength));
 }
 
-QString entradaCliente(QStringView generadorid, QStringView cuit) {
-    const QStringView guardado = cuitGuardado(cuit);
-    QString entrada;
-    entrada.reserve(generadorid.size() + 1 + guardado.size());
-    return entrada.append(generadorid).append(u',').append(guardado);
-}
-
 void agregarEntradaCliente(platform::TextList& lista, QStringView generadorid, QStringView cuit) {
     lista.append({generadorid, u",", cuitGuardado(cuit)});
+}
+
+QString entradaCliente(QStringView generadorid, QStringView cuit) {
+    platform::TextList entrada;
+    agregarEntradaCliente(entrada, generadorid, cuit);
+    return entrada.at(0).toString();
 }
 
 std::int16_t numeroDeTipo(const QString& tiponro) {
