@@ -10,10 +10,6 @@ namespace bench {
 
 namespace {
 
-double secondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double>(to - from).count();
-}
-
 struct Waits {
     std::vector<double> toNumber;
     std::vector<double> toExit;

@@ -17,10 +17,14 @@ const QString kPainted = QStringLiteral("tolvenas.timing: new-folder window pain
 const QString kPrepared = QStringLiteral("prepared for searching");
 const QString kPlainPainted = QStringLiteral("tolvenas.timing: window painted");
 
-// From the type list to the client list: the program's window has its buttons, the year and
-// the month on the way; the plain one the year and the month.
-int tabsToClients(Subject subject) {
-    return subject == Subject::Program ? 6 : 3;
+// From the type list, which has the focus when the window opens, to the client list: the
+// program's window has its buttons, the year and the month on the way; the plain one the year
+// and the month. No popup opens on the way, so no window holds the keyboard.
+void tabToClients(XInput& keyboard, Subject subject) {
+    const int tabs = subject == Subject::Program ? 6 : 3;
+    for (int i = 0; i < tabs; ++i) {
+        keyboard.key("Tab");
+    }
 }
 
 bool said(const QStringList& lines, const QString& text) {
@@ -77,21 +81,14 @@ void waitUntilReady(StartedProgram& program) {
 
 void goToClients(XInput& keyboard, unsigned long window, Subject subject) {
     keyboard.raiseAndFocus(window);
-    // The type list has the focus when the window opens. No popup opens on the way, so no
-    // window holds the keyboard.
-    for (int i = 0; i < tabsToClients(subject); ++i) {
-        keyboard.key("Tab");
-    }
+    tabToClients(keyboard, subject);
 }
 
 void chooseInWindow(XInput& keyboard, unsigned long window, Subject subject) {
     keyboard.raiseAndFocus(window);
-    // Down picks the first type, then Tab goes on to the client list, where Down picks the
-    // first client.
+    // Down picks the first type and, on the client list, the first client.
     keyboard.key("Down");
-    for (int i = 0; i < tabsToClients(subject); ++i) {
-        keyboard.key("Tab");
-    }
+    tabToClients(keyboard, subject);
     keyboard.key("Down");
 }
 

@@ -13,10 +13,6 @@ namespace {
 
 const QString kPopupPainted = QStringLiteral("search popup painted");
 
-double secondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double>(to - from).count();
-}
-
 struct PersonRun {
     double ready = 0;
     double number = 0;
@@ -72,16 +68,17 @@ double runFirstKeystroke(const QString& parameterFile, XInput& keyboard, Subject
     return secondsBetween(typed, painted);
 }
 
+// The clients the window lists.
+int clientsListed(const QString& parameterFile) {
+    auto child = startChild(parameterFile, {QStringLiteral("queries")});
+    return static_cast<int>(numberOf(outputLines(*child), QStringLiteral("clients")));
+}
+
 }  // namespace
 
 QStringList windowLoadQueries(const QString& parameterFile) {
     auto child = startChild(parameterFile, {QStringLiteral("queries")});
     return valuesOf(outputLines(*child), QStringLiteral("query"));
-}
-
-int clientsListed(const QString& parameterFile) {
-    auto child = startChild(parameterFile, {QStringLiteral("queries")});
-    return static_cast<int>(numberOf(outputLines(*child), QStringLiteral("clients")));
 }
 
 PersonPairs measurePerson(const QString& parameterFile, int repetitions, XInput& keyboard) {

@@ -43,6 +43,11 @@ QString counterText(QSqlDatabase& main) {
     return body.value(0).toString();
 }
 
+// "<head>-<year>-<number>", the number in four digits, as the data sets' mask composes it.
+QString folderNumber(const QString& head, int year, int number) {
+    return QStringLiteral("%1-%2-%3").arg(head).arg(year).arg(number, 4, 10, QChar(u'0'));
+}
+
 }  // namespace
 
 RawFolder::RawFolder(const QString& connectionString, const QSqlDatabase& main)
@@ -84,14 +89,13 @@ void RawFolder::insert(const QString& number, int clientId, const QString& cuit)
 
 int RawFolder::create(const QString& prefix, int serial) {
     const int number = reserve(kRawType, year_);
-    insert(QStringLiteral("%1-%2-%3").arg(prefix).arg(year_).arg(number, 4, 10, QChar(u'0')),
-           serial % 1000, QStringLiteral("20-%1-0").arg(serial, 8, 10, QChar(u'0')));
+    insert(folderNumber(prefix, year_, number), serial % 1000,
+           QStringLiteral("20-%1-0").arg(serial, 8, 10, QChar(u'0')));
     return number;
 }
 
 QString RawFolder::create(int type, int year, int clientId, const QString& cuit) {
-    const QString number =
-        QStringLiteral("%1-%2-%3").arg(type).arg(year).arg(reserve(type, year), 4, 10, QChar(u'0'));
+    const QString number = folderNumber(QString::number(type), year, reserve(type, year));
     insert(number, clientId, cuit);
     return number;
 }

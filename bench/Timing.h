@@ -9,8 +9,12 @@ namespace bench {
 
 using Clock = std::chrono::steady_clock;
 
+inline double secondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
 inline double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return secondsBetween(start, Clock::now());
 }
 
 // The median of `samples` (the mean of the middle two for an even count); 0 for none.
